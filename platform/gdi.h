@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+using Handle = std::uint32_t;
+using HDC = Handle;
+using HBITMAP = Handle;
+using HGDIOBJ = Handle;
+using COLORREF = std::uint32_t;  // 0x00BBGGRR
+
+// Raster operations.
+inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+inline constexpr std::uint32_t SRCPAINT = 0x00EE0086;
+inline constexpr std::uint32_t SRCAND = 0x008800C6;
+inline constexpr std::uint32_t SRCINVERT = 0x00660046;
+inline constexpr std::uint32_t WHITENESS = 0x00FF0062;
+
+inline constexpr std::uint32_t IMAGE_BITMAP = 0;
+inline constexpr std::uint32_t LR_LOADFROMFILE = 0x10;
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+// The platform's 24-byte bitmap record.
+struct BITMAP {
+    std::int32_t bmType;
+    std::int32_t bmWidth;
+    std::int32_t bmHeight;
+    std::int32_t bmWidthBytes;
+    std::uint16_t bmPlanes;
+    std::uint16_t bmBitsPixel;
+    std::uint32_t bmBits;  // always 0: bitmap bits are never handed out this way
+};
+static_assert(sizeof(BITMAP) == 24);
+
+HDC CreateCompatibleDC(HDC hdc);
+HBITMAP CreateCompatibleBitmap(HDC hdc, std::int32_t cx, std::int32_t cy);
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj);
+bool DeleteObject(HGDIOBJ obj);
+int GetObjectA(HGDIOBJ obj, int cb, void* out);  // fills a BITMAP
+COLORREF SetBkColor(HDC hdc, COLORREF c);
+COLORREF GetBkColor(HDC hdc);
+COLORREF SetTextColor(HDC hdc, COLORREF c);
+COLORREF GetTextColor(HDC hdc);
+bool BitBlt(HDC dst, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy,
+            HDC src, std::int32_t x1, std::int32_t y1, std::uint32_t rop);
+Handle LoadImageA(Handle hInst, const char* name, std::uint32_t type,
+                  std::int32_t cx, std::int32_t cy, std::uint32_t flags);
+Handle GetDesktopWindow();
+HDC GetDC(Handle hwnd);
+int ReleaseDC(Handle hwnd, HDC hdc);
+COLORREF GetPixel(HDC hdc, std::int32_t x, std::int32_t y);
+COLORREF SetPixel(HDC hdc, std::int32_t x, std::int32_t y, COLORREF c);
+
+// ---- Beyond the platform's own names: what the host, backends, tools and tests need. ----
+
+// Live bitmaps and DCs (stock objects excluded), so that leaks show.
+std::size_t LiveGdiObjects();
+
+// Makes a creating call (CreateCompatibleDC, CreateCompatibleBitmap, LoadImageA) fail once:
+// the one that comes after `skip` successful creating calls. For tests of failure paths.
+void FailNextCreation(int skip = 0);
+// Cancels a pending FailNextCreation.
+void ClearCreationFailure();
+
+struct Rect {
+    std::int32_t x, y, w, h;
+    bool operator==(const Rect&) const = default;
+};
+
+// A 32-bit pixel buffer owned by someone else; pixels are stored as 0x00RRGGBB, rows `pitch`
+// pixels apart, top row first.
+struct PixelBuffer {
+    std::uint32_t* pixels = nullptr;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t pitch = 0;
+};
+
+// A window DC draws onto a buffer the window owns. It stays valid while its surface comes and
+// goes (resize, close): with no surface attached, drawing into it does nothing. Every rectangle
+// drawn into it is recorded, clipped to the surface, until the window takes them.
+HDC CreateWindowDC();
+void AttachWindowSurface(HDC hdc, const PixelBuffer& surface);  // pixels == nullptr detaches
+const std::vector<Rect>& DrawnRects(HDC hdc);
+void ClearDrawnRects(HDC hdc);
+bool DeleteWindowDC(HDC hdc);
+
+// The pixels of a 32-bit bitmap, for the host, tools and tests; an empty buffer otherwise.
+PixelBuffer BitmapPixels(HBITMAP bitmap);
+
+// A COLORREF in the 0x00RRGGBB storage order, and back.
+constexpr std::uint32_t ToStored(COLORREF c) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr COLORREF FromStored(std::uint32_t p) {
+    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+}
+
+}  // namespace platform
