@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Windows bitmap files: decoding (what LoadImageA reads) and 24-bit encoding (what tools write).
+namespace platform::bmp {
+
+inline constexpr std::int32_t kMaxSide = 16384;
+
+struct Image {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    // A 1-bit file whose palette is exactly black then white; its pixels are 0x000000 or 0xFFFFFF.
+    bool mono = false;
+    std::vector<std::uint32_t> pixels;  // width * height, top row first, 0x00RRGGBB
+};
+
+// The image in a file's bytes, or nothing when they are not a bitmap this decoder reads.
+std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
+
+// Reads and decodes a plain file path; nothing for a missing, unreadable or non-regular file.
+std::optional<Image> ReadFile(const std::string& path);
+
+// A bottom-up 24-bit BI_RGB file of the image.
+std::vector<std::uint8_t> Encode24(const Image& image);
+
+}  // namespace platform::bmp
