@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The transfer kernels behind BitBlt. Each call covers one rectangle that the caller has already
+// clipped against both surfaces; the kernels check nothing.
+namespace platform::blit {
+
+// 32-bit pixels, 0x00RRGGBB; rows `pitch` pixels apart.
+struct ColorRows {
+    std::uint32_t* pixels;
+    std::ptrdiff_t pitch;
+};
+
+// One bit per pixel, 1 = white; bit x of a row is bit (x % 64) of word x / 64. Rows `pitch`
+// words apart.
+struct MonoRows {
+    std::uint64_t* words;
+    std::ptrdiff_t pitch;
+};
+
+enum class Rop { Copy, Paint, And, Invert };
+
+// Destination and source top-left corners and the size of a rectangle, all inside their surfaces.
+struct Area {
+    std::int32_t dx, dy, sx, sy, w, h;
+};
+
+void ColorToColor(Rop rop, ColorRows dst, ColorRows src, const Area& area);
+// One bits become `bk`, zero bits `text` (both stored 0x00RRGGBB).
+void MonoToColor(Rop rop, ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                 std::uint32_t text);
+// A source pixel equal to `bk` (stored 0x00RRGGBB) gives 1, any other 0.
+void ColorToMono(Rop rop, MonoRows dst, ColorRows src, const Area& area, std::uint32_t bk);
+void MonoToMono(Rop rop, MonoRows dst, MonoRows src, const Area& area);
+
+// WHITENESS: the source fields of `area` are ignored.
+void FillWhite(ColorRows dst, const Area& area);
+void FillWhite(MonoRows dst, const Area& area);
+
+}  // namespace platform::blit

@@ -1,0 +1,194 @@
+#include "platform/gdi.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/bmp.h"
+#include "platform/gdi_objects.h"
+
+namespace platform {
+
+using gdi::BitmapObject;
+using gdi::DcKind;
+using gdi::DcObject;
+
+namespace {
+
+constexpr std::size_t kDrawnRectsReserve = 256;
+
+bool FormatIsMono(const DcObject& dc) {
+    if (dc.kind != DcKind::Memory) return false;
+    const BitmapObject* bitmap = gdi::FindBitmap(dc.bitmap);
+    return bitmap == nullptr || bitmap->mono;
+}
+
+DcObject* FindWindowDc(HDC hdc) {
+    DcObject* dc = gdi::FindDc(hdc);
+    return dc != nullptr && dc->kind == DcKind::Window ? dc : nullptr;
+}
+
+HBITMAP AddBitmap(std::optional<BitmapObject> bitmap) {
+    if (!bitmap || !gdi::CreationAllowed()) return 0;
+    return gdi::AddObject(std::move(*bitmap));
+}
+
+}  // namespace
+
+HDC CreateCompatibleDC(HDC hdc) {
+    if (hdc != 0 && gdi::FindDc(hdc) == nullptr) return 0;
+    const HBITMAP stock = gdi::StockBitmap();
+    if (!gdi::CreationAllowed()) return 0;
+    DcObject dc;
+    dc.bitmap = stock;
+    return gdi::AddObject(std::move(dc));
+}
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, std::int32_t cx, std::int32_t cy) {
+    const DcObject* dc = gdi::FindDc(hdc);
+    if (dc == nullptr) return 0;
+    if (cx == 0 || cy == 0) return gdi::CreationAllowed() ? gdi::StockBitmap() : 0;
+    const bool mono = FormatIsMono(*dc);
+    return AddBitmap(gdi::MakeBitmap(std::llabs(cx), std::llabs(cy), mono));
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
+    DcObject* dc = gdi::FindDc(hdc);
+    BitmapObject* bitmap = gdi::FindBitmap(obj);
+    if (dc == nullptr || dc->kind != DcKind::Memory || bitmap == nullptr) return 0;
+    if (dc->bitmap == obj) return obj;
+    if (!bitmap->stock && bitmap->selectedIn != 0) return 0;
+    if (BitmapObject* previous = gdi::FindBitmap(dc->bitmap)) previous->selectedIn = 0;
+    if (!bitmap->stock) bitmap->selectedIn = hdc;
+    const HGDIOBJ previous = dc->bitmap;
+    dc->bitmap = obj;
+    return previous;
+}
+
+bool DeleteObject(HGDIOBJ obj) {
+    if (const BitmapObject* bitmap = gdi::FindBitmap(obj)) {
+        if (bitmap->stock || bitmap->selectedIn != 0) return false;
+        gdi::RemoveObject(obj);
+        return true;
+    }
+    if (const DcObject* dc = gdi::FindDc(obj)) {
+        if (dc->kind != DcKind::Memory) return false;
+        if (BitmapObject* selected = gdi::FindBitmap(dc->bitmap)) selected->selectedIn = 0;
+        gdi::RemoveObject(obj);
+        return true;
+    }
+    return false;
+}
+
+int GetObjectA(HGDIOBJ obj, int cb, void* out) {
+    const BitmapObject* bitmap = gdi::FindBitmap(obj);
+    if (bitmap == nullptr || out == nullptr || cb < static_cast<int>(sizeof(BITMAP))) return 0;
+    BITMAP record{};
+    record.bmWidth = bitmap->width;
+    record.bmHeight = bitmap->height;
+    record.bmWidthBytes = static_cast<std::int32_t>(
+        bitmap->mono ? bitmap->monoPitch * 8 : std::int64_t{bitmap->width} * 4);
+    record.bmPlanes = 1;
+    record.bmBitsPixel = bitmap->mono ? 1 : 32;
+    std::memcpy(out, &record, sizeof record);
+    return static_cast<int>(sizeof record);
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF c) {
+    DcObject* dc = gdi::FindDc(hdc);
+    if (dc == nullptr) return CLR_INVALID;
+    const COLORREF previous = dc->bk;
+    dc->bk = c;
+    return previous;
+}
+
+COLORREF GetBkColor(HDC hdc) {
+    const DcObject* dc = gdi::FindDc(hdc);
+    return dc != nullptr ? dc->bk : CLR_INVALID;
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF c) {
+    DcObject* dc = gdi::FindDc(hdc);
+    if (dc == nullptr) return CLR_INVALID;
+    const COLORREF previous = dc->text;
+    dc->text = c;
+    return previous;
+}
+
+COLORREF GetTextColor(HDC hdc) {
+    const DcObject* dc = gdi::FindDc(hdc);
+    return dc != nullptr ? dc->text : CLR_INVALID;
+}
+
+Handle GetDesktopWindow() { return gdi::DesktopWindow(); }
+
+HDC GetDC(Handle hwnd) {
+    return hwnd == 0 || hwnd == gdi::DesktopWindow() ? gdi::DesktopDc() : 0;
+}
+
+int ReleaseDC(Handle hwnd, HDC hdc) {
+    const bool desktop = hwnd == 0 || hwnd == gdi::DesktopWindow();
+    return desktop && hdc == gdi::DesktopDc() ? 1 : 0;
+}
+
+Handle LoadImageA(Handle, const char* name, std::uint32_t type, std::int32_t cx, std::int32_t cy,
+                  std::uint32_t flags) {
+    if (name == nullptr || type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0 || cx != 0 ||
+        cy != 0) {
+        return 0;
+    }
+    const std::optional<bmp::Image> image = bmp::ReadFile(name);
+    if (!image) return 0;
+    std::optional<BitmapObject> bitmap = gdi::MakeBitmap(image->width, image->height, image->mono);
+    if (!bitmap) return 0;
+    for (std::int32_t y = 0; y < image->height; ++y) {
+        for (std::int32_t x = 0; x < image->width; ++x) {
+            const std::uint32_t pixel = image->pixels[y * std::size_t(image->width) + x];
+            if (bitmap->mono) {
+                const std::uint64_t white = pixel == 0x00FFFFFFu ? 1u : 0u;
+                bitmap->bits[y * bitmap->monoPitch + x / 64] |= white << (x % 64);
+            } else {
+                bitmap->colour[y * std::size_t(image->width) + x] = pixel & 0x00FFFFFFu;
+            }
+        }
+    }
+    return AddBitmap(std::move(bitmap));
+}
+
+HDC CreateWindowDC() {
+    DcObject dc;
+    dc.kind = DcKind::Window;
+    dc.drawn.reserve(kDrawnRectsReserve);
+    return gdi::AddObject(std::move(dc));
+}
+
+void AttachWindowSurface(HDC hdc, const PixelBuffer& surface) {
+    DcObject* dc = FindWindowDc(hdc);
+    if (dc == nullptr) return;
+    const bool usable = surface.pixels != nullptr && surface.width > 0 && surface.height > 0 &&
+                        surface.pitch >= surface.width;
+    dc->surface = usable ? surface : PixelBuffer{};
+}
+
+const std::vector<Rect>& DrawnRects(HDC hdc) {
+    static const std::vector<Rect> none;
+    const DcObject* dc = FindWindowDc(hdc);
+    return dc != nullptr ? dc->drawn : none;
+}
+
+void ClearDrawnRects(HDC hdc) {
+    if (DcObject* dc = FindWindowDc(hdc)) dc->drawn.clear();
+}
+
+bool DeleteWindowDC(HDC hdc) {
+    if (FindWindowDc(hdc) == nullptr) return false;
+    gdi::RemoveObject(hdc);
+    return true;
+}
+
+PixelBuffer BitmapPixels(HBITMAP bitmap) {
+    BitmapObject* object = gdi::FindBitmap(bitmap);
+    if (object == nullptr || object->mono) return {};
+    return {object->colour.data(), object->width, object->height, object->width};
+}
+
+}  // namespace platform

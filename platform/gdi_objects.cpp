@@ -1,0 +1,150 @@
+#include "platform/gdi_objects.h"
+
+#include <new>
+
+#include "platform/handle_table.h"
+
+namespace platform::gdi {
+
+namespace {
+
+HandleTable<GdiObject>& Table() {
+    static HandleTable<GdiObject> table;
+    return table;
+}
+
+std::size_t liveObjects = 0;
+
+bool IsStock(const GdiObject& object) {
+    if (const auto* bitmap = std::get_if<BitmapObject>(&object)) return bitmap->stock;
+    if (const auto* dc = std::get_if<DcObject>(&object)) return dc->stock;
+    return true;  // the desktop window is the only window object
+}
+
+struct StockObjects {
+    HBITMAP bitmap;
+    Handle desktopWindow;
+    HDC desktopDc;
+};
+
+const StockObjects& Stock() {
+    static const StockObjects stock = [] {
+        BitmapObject bitmap = *MakeBitmap(1, 1, true);
+        bitmap.stock = true;
+        DcObject screen;
+        screen.kind = DcKind::Screen;
+        screen.stock = true;
+        StockObjects made{};
+        made.bitmap = AddObject(std::move(bitmap));
+        made.desktopWindow = AddObject(WindowObject{});
+        made.desktopDc = AddObject(std::move(screen));
+        return made;
+    }();
+    return stock;
+}
+
+struct CreationFailure {
+    bool pending = false;
+    int skip = 0;
+};
+CreationFailure creationFailure;
+
+}  // namespace
+
+Handle AddObject(GdiObject object) {
+    const bool stock = IsStock(object);
+    const Handle handle = Table().Add(std::move(object));
+    if (handle != 0 && !stock) ++liveObjects;
+    return handle;
+}
+
+void RemoveObject(Handle handle) {
+    GdiObject* object = Table().Find(handle);
+    if (object == nullptr) return;
+    if (!IsStock(*object)) --liveObjects;
+    Table().Remove(handle);
+}
+
+BitmapObject* FindBitmap(Handle handle) {
+    GdiObject* object = Table().Find(handle);
+    return object ? std::get_if<BitmapObject>(object) : nullptr;
+}
+
+DcObject* FindDc(Handle handle) {
+    GdiObject* object = Table().Find(handle);
+    return object ? std::get_if<DcObject>(object) : nullptr;
+}
+
+std::size_t LiveObjectCount() { return liveObjects; }
+
+HBITMAP StockBitmap() { return Stock().bitmap; }
+Handle DesktopWindow() { return Stock().desktopWindow; }
+HDC DesktopDc() { return Stock().desktopDc; }
+
+std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, bool mono) {
+    if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
+        width * height > kMaxBitmapPixels) {
+        return std::nullopt;
+    }
+    BitmapObject bitmap;
+    bitmap.width = static_cast<std::int32_t>(width);
+    bitmap.height = static_cast<std::int32_t>(height);
+    bitmap.mono = mono;
+    try {
+        if (mono) {
+            bitmap.monoPitch = (width + 63) / 64;
+            bitmap.bits.assign(static_cast<std::size_t>(bitmap.monoPitch * height), 0);
+        } else {
+            bitmap.colour.assign(static_cast<std::size_t>(width * height), 0);
+        }
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+bool CreationAllowed() {
+    if (!creationFailure.pending) return true;
+    if (creationFailure.skip > 0) {
+        --creationFailure.skip;
+        return true;
+    }
+    creationFailure.pending = false;
+    return false;
+}
+
+Surface SurfaceOf(const DcObject& dc) {
+    Surface surface;
+    if (dc.kind == DcKind::Window) {
+        if (dc.surface.pixels == nullptr) return surface;
+        surface.format = Surface::Format::Color;
+        surface.width = dc.surface.width;
+        surface.height = dc.surface.height;
+        surface.color = {dc.surface.pixels, dc.surface.pitch};
+        return surface;
+    }
+    BitmapObject* bitmap = dc.kind == DcKind::Memory ? FindBitmap(dc.bitmap) : nullptr;
+    if (bitmap == nullptr) return surface;
+    surface.width = bitmap->width;
+    surface.height = bitmap->height;
+    if (bitmap->mono) {
+        surface.format = Surface::Format::Mono;
+        surface.mono = {bitmap->bits.data(), bitmap->monoPitch};
+    } else {
+        surface.format = Surface::Format::Color;
+        surface.color = {bitmap->colour.data(), bitmap->width};
+    }
+    return surface;
+}
+
+void SetCreationFailure(bool pending, int skip) { creationFailure = {pending, skip}; }
+
+}  // namespace platform::gdi
+
+namespace platform {
+
+void FailNextCreation(int skip) { gdi::SetCreationFailure(true, skip < 0 ? 0 : skip); }
+void ClearCreationFailure() { gdi::SetCreationFailure(false, 0); }
+std::size_t LiveGdiObjects() { return gdi::LiveObjectCount(); }
+
+}  // namespace platform

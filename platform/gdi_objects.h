@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "platform/blit.h"
+#include "platform/gdi.h"
+
+// The objects behind the graphics handles, shared by the files that make up gdi.h.
+namespace platform::gdi {
+
+inline constexpr COLORREF kWhite = 0x00FFFFFF;
+inline constexpr COLORREF kBlack = 0x00000000;
+
+// Bitmaps larger than this on a side, or in all, are refused.
+inline constexpr std::int64_t kMaxBitmapSide = 16384;
+inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
+
+struct BitmapObject {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    bool mono = true;
+    std::vector<std::uint32_t> colour;  // 32-bit bitmaps: width * height, rows width apart
+    std::vector<std::uint64_t> bits;    // one-bit bitmaps: monoPitch words a row
+    std::ptrdiff_t monoPitch = 0;
+    HDC selectedIn = 0;  // the DC holding it; stock bitmaps are never marked
+    bool stock = false;
+};
+
+enum class DcKind { Memory, Window, Screen };
+
+struct DcObject {
+    DcKind kind = DcKind::Memory;
+    HBITMAP bitmap = 0;       // memory DCs: always a bitmap, the stock one at first
+    PixelBuffer surface;      // window DCs: pixels == nullptr while none is attached
+    std::vector<Rect> drawn;  // window DCs: rectangles drawn since the window last took them
+    COLORREF bk = kWhite;
+    COLORREF text = kBlack;
+    bool stock = false;
+};
+
+struct WindowObject {};
+
+using GdiObject = std::variant<BitmapObject, DcObject, WindowObject>;
+
+// The table. Add counts the object as live unless it is a stock object.
+Handle AddObject(GdiObject object);
+void RemoveObject(Handle handle);
+BitmapObject* FindBitmap(Handle handle);
+DcObject* FindDc(Handle handle);
+std::size_t LiveObjectCount();
+
+HBITMAP StockBitmap();
+Handle DesktopWindow();
+HDC DesktopDc();
+
+// A zeroed bitmap, or nothing when the size is out of range or memory runs out.
+std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, bool mono);
+
+// True unless FailNextCreation has picked this creating call to fail; counts it either way.
+bool CreationAllowed();
+void SetCreationFailure(bool pending, int skip);
+
+// What a DC draws on: none (a window DC without a surface, the screen DC), colour or one-bit.
+struct Surface {
+    enum class Format { None, Color, Mono };
+    Format format = Format::None;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    blit::ColorRows color{nullptr, 0};
+    blit::MonoRows mono{nullptr, 0};
+};
+
+Surface SurfaceOf(const DcObject& dc);
+
+}  // namespace platform::gdi
