@@ -25,7 +25,8 @@ std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
 // Reads and decodes a plain file path; nothing for a missing, unreadable or non-regular file.
 std::optional<Image> ReadFile(const std::string& path);
 
-// A bottom-up 24-bit BI_RGB file of the image.
+// A bottom-up 24-bit BI_RGB file of the image; empty when its size is outside 1..kMaxSide or
+// its pixels do not number width * height.
 std::vector<std::uint8_t> Encode24(const Image& image);
 
 }  // namespace platform::bmp

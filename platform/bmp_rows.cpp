@@ -1,0 +1,95 @@
+#include "platform/bmp_rows.h"
+
+#include <array>
+#include <cstddef>
+
+namespace platform::bmp::detail {
+namespace {
+
+// A channel's value widened to 8 bits: fewer bits repeat their high bits (5-bit 31 gives 255),
+// more bits keep their top 8.
+class ChannelWidener {
+public:
+    explicit ChannelWidener(const Channel& channel)
+        : mask_(channel.mask), shift_(channel.shift), drop_(channel.bits > 8 ? channel.bits - 8 : 0) {
+        const int bits = channel.bits > 8 ? 8 : channel.bits;
+        for (std::uint32_t value = 0; value < table_.size(); ++value)
+            table_[value] = Repeat(value & ((1u << bits) - 1), bits);
+    }
+
+    std::uint32_t operator()(std::uint32_t pixel) const {
+        return table_[((pixel & mask_) >> shift_) >> drop_];
+    }
+
+private:
+    static std::uint32_t Repeat(std::uint32_t value, int bits) {
+        std::uint32_t wide = 0;
+        for (int at = 8 - bits; at > -bits; at -= bits)
+            wide |= at >= 0 ? value << at : value >> -at;
+        return wide & 0xFF;
+    }
+
+    std::uint32_t mask_;
+    int shift_;
+    int drop_;
+    std::array<std::uint32_t, 256> table_{};
+};
+
+void DecodeIndexedRow(const Format& format, const std::uint8_t* row, std::uint32_t* out) {
+    const int bits = format.bitCount;
+    const unsigned indexMask = (1u << bits) - 1;
+    for (std::int32_t x = 0; x < format.width; ++x) {
+        const std::size_t bit = static_cast<std::size_t>(x) * bits;
+        const int shift = 8 - bits - static_cast<int>(bit & 7);
+        out[x] = format.palette[(row[bit >> 3] >> shift) & indexMask];
+    }
+}
+
+void DecodeRgbRow(const Format& format, const std::uint8_t* row, std::uint32_t* out) {
+    for (std::int32_t x = 0; x < format.width; ++x, row += 3)
+        out[x] = static_cast<std::uint32_t>(row[2]) << 16 | static_cast<std::uint32_t>(row[1]) << 8 |
+                 row[0];
+}
+
+class MaskedRowDecoder {
+public:
+    explicit MaskedRowDecoder(const Format& format)
+        : red_(format.channels[0]), green_(format.channels[1]), blue_(format.channels[2]) {}
+
+    void operator()(const Format& format, const std::uint8_t* row, std::uint32_t* out) const {
+        const std::size_t step = static_cast<std::size_t>(format.bitCount / 8);
+        for (std::int32_t x = 0; x < format.width; ++x, row += step) {
+            const std::uint32_t pixel = step == 2 ? ReadU16(row) : ReadU32(row);
+            out[x] = red_(pixel) << 16 | green_(pixel) << 8 | blue_(pixel);
+        }
+    }
+
+private:
+    ChannelWidener red_, green_, blue_;
+};
+
+template <typename RowDecoder>
+void DecodeEachRow(const Format& format, std::span<const std::uint8_t> bytes,
+                   std::vector<std::uint32_t>& pixels, const RowDecoder& decodeRow) {
+    const std::size_t width = static_cast<std::size_t>(format.width);
+    const std::size_t height = static_cast<std::size_t>(format.height);
+    for (std::size_t fileRow = 0; fileRow < height; ++fileRow) {
+        const std::uint8_t* row = bytes.data() + format.pixelOffset + fileRow * format.rowBytes;
+        const std::size_t imageRow = format.topDown ? fileRow : height - 1 - fileRow;
+        decodeRow(format, row, pixels.data() + imageRow * width);
+    }
+}
+
+}  // namespace
+
+void DecodeRows(const Format& format, std::span<const std::uint8_t> bytes,
+                std::vector<std::uint32_t>& pixels) {
+    if (format.bitCount <= 8)
+        DecodeEachRow(format, bytes, pixels, DecodeIndexedRow);
+    else if (format.bitCount == 24)
+        DecodeEachRow(format, bytes, pixels, DecodeRgbRow);
+    else
+        DecodeEachRow(format, bytes, pixels, MaskedRowDecoder(format));
+}
+
+}  // namespace platform::bmp::detail
