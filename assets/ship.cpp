@@ -21,15 +21,16 @@ constexpr Rgb kGlass{0.20f, 0.55f, 0.95f};
 constexpr Rgb kNozzle{0.25f, 0.25f, 0.28f};
 constexpr Rgb kExhaust{1.00f, 0.60f, 0.20f};
 
-// The ship pointing up, in pixels about the cell's centre.
+// The ship pointing up, in pixels about the cell's centre; it stays within 15 pixels of it,
+// so no turn cuts it off at the cell's edge.
 constexpr std::array<Vec2, 7> kFuselage{{
-    {0.0f, -14.0f}, {3.5f, -4.0f}, {4.0f, 8.0f}, {2.5f, 11.0f},
-    {-2.5f, 11.0f}, {-4.0f, 8.0f}, {-3.5f, -4.0f},
+    {0.0f, -14.5f}, {3.2f, -5.0f}, {3.8f, 7.0f}, {2.5f, 10.0f},
+    {-2.5f, 10.0f}, {-3.8f, 7.0f}, {-3.2f, -5.0f},
 }};
-constexpr std::array<Vec2, 4> kRightWing{{{3.0f, -1.0f}, {13.0f, 9.0f}, {13.0f, 12.5f}, {3.5f, 9.5f}}};
-constexpr std::array<Vec2, 4> kLeftWing{{{-3.0f, -1.0f}, {-13.0f, 9.0f}, {-13.0f, 12.5f}, {-3.5f, 9.5f}}};
-constexpr Vec2 kCockpitCentre{0.0f, -3.5f};
-constexpr Vec2 kCockpitHalfAxes{2.0f, 4.0f};
+constexpr std::array<Vec2, 4> kRightWing{{{2.8f, -2.0f}, {11.5f, 6.5f}, {11.5f, 9.5f}, {3.4f, 8.5f}}};
+constexpr std::array<Vec2, 4> kLeftWing{{{-2.8f, -2.0f}, {-11.5f, 6.5f}, {-11.5f, 9.5f}, {-3.4f, 8.5f}}};
+constexpr Vec2 kCockpitCentre{0.0f, -4.0f};
+constexpr Vec2 kCockpitHalfAxes{1.9f, 3.8f};
 
 // A local normal (pointing-up frame) as seen on screen with the ship turned by `turn`.
 Vec3 OnScreen(Vec3 local, float turn) {
@@ -53,14 +54,14 @@ std::optional<Rgb> ShipAt(Vec2 p, float turn) {
         return Lit(kGlass, OnScreen(dome, turn), 0.9f);
     }
     if (InsidePolygon(kFuselage, p)) {
-        if (p.y > 9.5f && std::abs(p.x) < 1.5f) return kExhaust;
-        if (p.y > 8.5f) return Lit(kNozzle, OnScreen({0.0f, 0.0f, 1.0f}, turn), 0.2f);
-        const float across = std::clamp(p.x / 4.0f, -1.0f, 1.0f) * 0.8f;
+        if (p.y > 8.5f && std::abs(p.x) < 1.5f) return kExhaust;
+        if (p.y > 7.5f) return Lit(kNozzle, OnScreen({0.0f, 0.0f, 1.0f}, turn), 0.2f);
+        const float across = std::clamp(p.x / 3.8f, -1.0f, 1.0f) * 0.8f;
         return Lit(kHull, OnScreen({across, 0.0f, std::sqrt(1.0f - across * across)}, turn), 0.6f);
     }
     const bool right = InsidePolygon(kRightWing, p);
     if (right || InsidePolygon(kLeftWing, p)) {
-        const Rgb paint = std::abs(p.x) > 10.5f ? kStripe : kWing;
+        const Rgb paint = std::abs(p.x) > 9.2f ? kStripe : kWing;
         return Lit(paint, OnScreen({right ? 0.3f : -0.3f, -0.2f, 0.93f}, turn), 0.3f);
     }
     return std::nullopt;

@@ -25,14 +25,22 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-bool CornersAreKey(const platform::bmp::Image& image, int cellsAcross) {
+std::uint32_t PixelAt(const platform::bmp::Image& image, int x, int y) {
+    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                        static_cast<std::size_t>(x)];
+}
+
+// Every cell's outermost pixels are the key: no shape is cut off by its cell's edge.
+bool CellBordersAreKey(const platform::bmp::Image& image, int cellsAcross) {
     const int cellWidth = image.width / cellsAcross;
     for (int cell = 0; cell < cellsAcross; ++cell) {
         const int left = cell * cellWidth;
-        for (const int x : {left, left + cellWidth - 1}) {
-            for (const int y : {0, image.height - 1}) {
-                if (image.pixels[static_cast<std::size_t>(y * image.width + x)] != kKey) return false;
-            }
+        const int right = left + cellWidth - 1;
+        for (int x = left; x <= right; ++x) {
+            if (PixelAt(image, x, 0) != kKey || PixelAt(image, x, image.height - 1) != kKey) return false;
+        }
+        for (int y = 0; y < image.height; ++y) {
+            if (PixelAt(image, left, y) != kKey || PixelAt(image, right, y) != kKey) return false;
         }
     }
     return true;
@@ -59,7 +67,9 @@ bool VerifyFile(const std::string& path, const Picture& expected, bool keyed, in
         if (!expected.inside[i] && !isKey) return Fail(path, "has another colour than the key outside the shape" + where);
         if (image->pixels[i] != expected.pixels[i]) return Fail(path, "reads back another colour" + where);
     }
-    if (keyed && !CornersAreKey(*image, cellsAcross)) return Fail(path, "has a cell corner that is not the key");
+    if (keyed && !CellBordersAreKey(*image, cellsAcross)) {
+        return Fail(path, "has a shape touching the edge of its cell");
+    }
     return true;
 }
 
