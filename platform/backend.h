@@ -42,8 +42,9 @@ public:
     // Closes the window; its surface is gone. Does nothing when no window is open.
     virtual void CloseWindow() = 0;
 
-    // The window's client pixels (0x00RRGGBB), owned by the backend. Valid until the next
-    // Resized event or CloseWindow; empty while no window is open.
+    // The window's client pixels (0x00RRGGBB), owned by the backend. They stay valid until
+    // PollEvent hands out a Resized event (the host then takes Surface() again) or CloseWindow;
+    // empty while no window is open.
     virtual PixelBuffer Surface() = 0;
 
     // Shows these rectangles of the surface in the window, in one batch. Each lies within the
