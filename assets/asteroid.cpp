@@ -15,6 +15,8 @@ namespace assets {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+// Far wider than any rock, so its noise never visibly repeats.
+constexpr int kNoisePeriod = 1024;
 constexpr Rgb kEdge{0.09f, 0.075f, 0.065f};
 constexpr Rgb kLightRock{0.60f, 0.53f, 0.46f};
 constexpr Rgb kDarkRock{0.42f, 0.39f, 0.37f};
@@ -28,13 +30,13 @@ struct Crater {
 class Rock {
 public:
     Rock(float radius, int craterCount, std::uint64_t seed)
-        : radius_(radius), relief_(seed, 1024), albedo_(seed + 1, 1024) {
+        : radius_(radius), relief_(seed, kNoisePeriod), albedo_(seed + 1, kNoisePeriod) {
         Rng rng(seed);
         for (std::size_t k = 0; k < lobes_.size(); ++k) {
             const float size = 0.16f / static_cast<float>(k + 1);
             lobes_[k] = {rng.Uniform(0.3f, 1.0f) * size, rng.Uniform(0.0f, kTwoPi)};
         }
-        scale_ = 0.97f * radius_ / LargestReach();
+        scale_ = 0.97f * radius_ / LargestReach();  // measured while the scale is still 1
         PlaceCraters(craterCount, rng);
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kSide = 64;
 constexpr Rgb kSpace{0.012f, 0.016f, 0.040f};
-constexpr Rgb kHaze{0.040f, 0.020f, 0.070f};
+constexpr Rgb kHaze{0.026f, 0.013f, 0.048f};
 constexpr Rgb kDust{0.020f, 0.020f, 0.030f};
 
 struct Star {

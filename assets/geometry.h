@@ -10,9 +10,7 @@ struct Vec2 {
     float y = 0.0f;
 };
 
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 v, float k) { return {v.x * k, v.y * k}; }
 inline float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
 // Screen coordinates run right and down, so turning anticlockwise on screen by `radians`
