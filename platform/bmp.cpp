@@ -52,8 +52,7 @@ std::optional<Image> Decode(std::span<const std::uint8_t> bytes) {
     image.mono = IsBlackWhite(*format);
     image.pixels.assign(
         static_cast<std::size_t>(format->width) * static_cast<std::size_t>(format->height), kBlack);
-    if (format->compression == detail::Compression::Rle8 ||
-        format->compression == detail::Compression::Rle4) {
+    if (detail::IsRle(format->compression)) {
         if (!detail::DecodeRle(*format, bytes, image.pixels)) return std::nullopt;
     } else {
         detail::DecodeRows(*format, bytes, image.pixels);

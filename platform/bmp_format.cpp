@@ -138,8 +138,7 @@ std::optional<Format> ParseFormat(std::span<const std::uint8_t> bytes) {
     const auto compression = ReadCompression(info.compression, info.bitCount);
     if (!compression) return std::nullopt;
     format.compression = *compression;
-    const bool rle = format.compression == Compression::Rle8 || format.compression == Compression::Rle4;
-    if (rle && format.topDown) return std::nullopt;
+    if (IsRle(format.compression) && format.topDown) return std::nullopt;
 
     if (format.compression == Compression::Bitfields) {
         if (headerBytes == kInfoHeaderBytes) headersEnd += kMaskBytes;
@@ -160,7 +159,7 @@ std::optional<Format> ParseFormat(std::span<const std::uint8_t> bytes) {
     }
     // An offset into the headers or the palette is taken to mean the pixels follow the palette.
     format.pixelOffset = offBits < pixelsStart ? pixelsStart : offBits;
-    if (rle) return format;
+    if (IsRle(format.compression)) return format;
 
     const std::size_t rowBits = static_cast<std::size_t>(format.width) * format.bitCount;
     format.rowBytes = (rowBits + 31) / 32 * 4;

@@ -11,6 +11,8 @@ namespace platform::bmp::detail {
 
 enum class Compression { Rgb, Rle8, Rle4, Bitfields };
 
+inline bool IsRle(Compression c) { return c == Compression::Rle8 || c == Compression::Rle4; }
+
 // One colour channel of a 16- or 32-bit pixel: a contiguous run of `bits` bits at `shift`.
 struct Channel {
     std::uint32_t mask = 0;

@@ -11,7 +11,9 @@ namespace {
 class ChannelWidener {
 public:
     explicit ChannelWidener(const Channel& channel)
-        : mask_(channel.mask), shift_(channel.shift), drop_(channel.bits > 8 ? channel.bits - 8 : 0) {
+        : mask_(channel.mask),
+          shift_(channel.shift),
+          drop_(channel.bits > 8 ? channel.bits - 8 : 0) {
         const int bits = channel.bits > 8 ? 8 : channel.bits;
         for (std::uint32_t value = 0; value < table_.size(); ++value)
             table_[value] = Repeat(value & ((1u << bits) - 1), bits);
@@ -47,8 +49,8 @@ void DecodeIndexedRow(const Format& format, const std::uint8_t* row, std::uint32
 
 void DecodeRgbRow(const Format& format, const std::uint8_t* row, std::uint32_t* out) {
     for (std::int32_t x = 0; x < format.width; ++x, row += 3)
-        out[x] = static_cast<std::uint32_t>(row[2]) << 16 | static_cast<std::uint32_t>(row[1]) << 8 |
-                 row[0];
+        out[x] = static_cast<std::uint32_t>(row[2]) << 16 |
+                 static_cast<std::uint32_t>(row[1]) << 8 | row[0];
 }
 
 class MaskedRowDecoder {

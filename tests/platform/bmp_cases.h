@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "tests/platform/bmp_files.h"
 
@@ -114,7 +115,8 @@ inline void AddMaskedCases(std::vector<DecodeCase>& cases) {
                           Le16({0x0005, 0x0002})),
                      2, 1, false, {0xFF00FF, G}});
     cases.push_back({"32-bit fourth byte ignored",
-                     File({.width = 2, .bitCount = 32}, Bytes{0x56, 0x34, 0x12, 0xAB, 0, 0, 0xFF, 0xFF}),
+                     File({.width = 2, .bitCount = 32},
+                          Bytes{0x56, 0x34, 0x12, 0xAB, 0, 0, 0xFF, 0xFF}),
                      2, 1, false, {D, R}});
     cases.push_back({"32-bit masks after a 40-byte header",
                      File({.width = 2, .bitCount = 32, .compression = kBitfields,
@@ -220,6 +222,10 @@ inline void AddSizeCases(std::vector<MalformedCase>& cases) {
                      File({.headerSize = 12, .width = 0, .bitCount = 24}, Bytes(64, 0))});
 }
 
+inline Header Masked16(std::vector<std::uint32_t> masks) {
+    return {.bitCount = 16, .compression = kBitfields, .masks = std::move(masks)};
+}
+
 inline void AddFormatCases(std::vector<MalformedCase>& cases) {
     for (std::uint16_t bits : {0, 2, 3, 5, 6, 7, 64})
         cases.push_back({"bit count " + std::to_string(bits),
@@ -233,11 +239,12 @@ inline void AddFormatCases(std::vector<MalformedCase>& cases) {
         {"RLE4 on 8 bits", {.bitCount = 8, .compression = kRle4}},
         {"RLE8 on 24 bits", {.compression = kRle8}},
         {"BI_BITFIELDS on 24 bits", {.compression = kBitfields, .masks = {0xFF0000, 0xFF00, 0xFF}}},
-        {"BI_BITFIELDS on 8 bits", {.bitCount = 8, .compression = kBitfields, .masks = {0xE0, 0x1C, 0x03}}},
+        {"BI_BITFIELDS on 8 bits",
+         {.bitCount = 8, .compression = kBitfields, .masks = {0xE0, 0x1C, 0x03}}},
         {"top-down RLE8", {.height = -1, .bitCount = 8, .compression = kRle8}},
-        {"empty mask", {.bitCount = 16, .compression = kBitfields, .masks = {0, 0x03E0, 0x001F}}},
-        {"overlapping masks", {.bitCount = 16, .compression = kBitfields, .masks = {0x7C00, 0x07E0, 0x001F}}},
-        {"non-contiguous mask", {.bitCount = 16, .compression = kBitfields, .masks = {0x7C01, 0x03E0, 0x001C}}},
+        {"empty mask", Masked16({0, 0x03E0, 0x001F})},
+        {"overlapping masks", Masked16({0x7C00, 0x07E0, 0x001F})},
+        {"non-contiguous mask", Masked16({0x7C01, 0x03E0, 0x001C})},
     };
     for (const auto& [name, header] : formats) {
         Header full = header;

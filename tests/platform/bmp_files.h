@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -68,16 +70,21 @@ inline Bytes Palette(const Header& h) {
 inline Bytes File(const Header& h, const Bytes& pixelData) {
     const Bytes info = InfoHeader(h);
     const Bytes palette = Palette(h);
-    Bytes out(14, 0);
+    const std::size_t paletteEnd = 14 + info.size() + palette.size();
+    const std::uint32_t offBits = h.offBits.value_or(static_cast<std::uint32_t>(paletteEnd));
+    const std::size_t pixelsAt = offBits > paletteEnd ? offBits : paletteEnd;
+    Bytes out(pixelsAt + pixelData.size(), 0xEE);  // 0xEE fills a gap before the pixels
     out[0] = 'B';
     out[1] = 'M';
-    out.insert(out.end(), info.begin(), info.end());
-    out.insert(out.end(), palette.begin(), palette.end());
-    const std::uint32_t offBits = h.offBits.value_or(static_cast<std::uint32_t>(out.size()));
-    if (offBits > out.size()) out.resize(offBits, 0xEE);  // a gap before the pixels
-    out.insert(out.end(), pixelData.begin(), pixelData.end());
     PutLE(out, 2, static_cast<std::uint32_t>(out.size()), 4);
+    PutLE(out, 6, 0, 4);
     PutLE(out, 10, offBits, 4);
+    const auto at = [&out](std::size_t offset) {
+        return out.begin() + static_cast<std::ptrdiff_t>(offset);
+    };
+    std::copy(info.begin(), info.end(), at(14));
+    std::copy(palette.begin(), palette.end(), at(14 + info.size()));
+    std::copy(pixelData.begin(), pixelData.end(), at(pixelsAt));
     return out;
 }
 
