@@ -4,6 +4,7 @@
 // comparison fails, and bitmap files written into a temporary folder.
 
 #include <atomic>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,11 @@ inline Grid ReadGrid(platform::HDC hdc, std::int32_t x, std::int32_t y, std::int
     return grid;
 }
 
+inline Grid SolidGrid(std::int32_t width, std::int32_t height, platform::COLORREF colour) {
+    return Grid{width, height,
+                std::vector<platform::COLORREF>(static_cast<std::size_t>(width) * height, colour)};
+}
+
 // Writes a grid into a DC at (x, y) with SetPixel.
 inline void WriteGrid(platform::HDC hdc, std::int32_t x, std::int32_t y, const Grid& grid) {
     for (std::int32_t row = 0; row < grid.height; ++row)
@@ -83,6 +89,13 @@ inline platform::bmp::Image ToImage(const Grid& grid) {
     image.height = grid.height;
     for (platform::COLORREF c : grid.pixels) image.pixels.push_back(platform::ToStored(c));
     return image;
+}
+
+// A case's name as a gtest parameter name: letters and digits, everything else '_'.
+inline std::string ParamName(const std::string& name) {
+    std::string out;
+    for (char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return out;
 }
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
