@@ -34,6 +34,8 @@ private:
 
     bool CreateMask(std::int32_t lWidth, std::int32_t lHeight, platform::COLORREF lTransColor);
     void GetCellPosition(std::int32_t lCell, std::int32_t& lX, std::int32_t& lY) const;
+    void SetCellSize(const platform::BITMAP& bm, std::int32_t lXImageCount,
+                     std::int32_t lYImageCount);
     void ClearUp();
 
     platform::HDC m_hSpriteDC = 0;
