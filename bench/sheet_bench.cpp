@@ -124,7 +124,11 @@ void MemcpySheet(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(MemcpySheet)->ArgNames({"w", "h"})->Args({384, 32})->Args({2048, 2048})->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemcpySheet)
+    ->ArgNames({"w", "h"})
+    ->Args({384, 32})
+    ->Args({2048, 2048})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

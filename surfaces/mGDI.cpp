@@ -11,7 +11,9 @@ namespace {
 class ReferenceDC {
 public:
     explicit ReferenceDC(bool bMono)
-        : m_bMono(bMono), m_hWnd(bMono ? 0 : GetDesktopWindow()), m_hDC(bMono ? 0 : GetDC(m_hWnd)) {}
+        : m_bMono(bMono),
+          m_hWnd(bMono ? 0 : GetDesktopWindow()),
+          m_hDC(bMono ? 0 : GetDC(m_hWnd)) {}
     ~ReferenceDC() {
         if (!m_bMono) ReleaseDC(m_hWnd, m_hDC);
     }
