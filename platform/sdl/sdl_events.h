@@ -1,0 +1,15 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/backend.h"
+
+namespace platform::sdl {
+
+// What an SDL event means to the host, or nothing when the host has no use for it. Only Left,
+// Right and Space are reported, and a key's auto-repeats are dropped.
+std::optional<WindowEvent> TranslateEvent(const SDL_Event& event);
+
+}  // namespace platform::sdl

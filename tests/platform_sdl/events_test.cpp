@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/sdl/sdl_events.h"
+
+namespace platform::sdl {
+namespace {
+
+using Type = WindowEvent::Type;
+
+SDL_Event Plain(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+SDL_Event Window(Uint8 what) {
+    SDL_Event event = Plain(SDL_WINDOWEVENT);
+    event.window.event = what;
+    return event;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event event = Plain(type);
+    event.key.keysym.sym = key;
+    event.key.repeat = repeat;
+    return event;
+}
+
+struct EventCase {
+    std::string name;
+    SDL_Event event;
+    std::optional<WindowEvent> expected;
+};
+
+class TranslateEventTest : public testing::TestWithParam<EventCase> {};
+
+TEST_P(TranslateEventTest, GivesTheHostsEvent) {
+    const std::optional<WindowEvent> got = TranslateEvent(GetParam().event);
+    ASSERT_EQ(got.has_value(), GetParam().expected.has_value());
+    if (!got) return;
+    EXPECT_EQ(got->type, GetParam().expected->type);
+    EXPECT_EQ(got->key, GetParam().expected->key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, TranslateEventTest,
+    testing::Values(
+        EventCase{"Quit", Plain(SDL_QUIT), WindowEvent{Type::CloseRequest}},
+        EventCase{"CloseButton", Window(SDL_WINDOWEVENT_CLOSE), WindowEvent{Type::CloseRequest}},
+        EventCase{"Exposed", Window(SDL_WINDOWEVENT_EXPOSED), WindowEvent{Type::Expose}},
+        EventCase{"SizeChanged", Window(SDL_WINDOWEVENT_SIZE_CHANGED), WindowEvent{Type::Resized}},
+        EventCase{"ResizedRepeatsSizeChanged", Window(SDL_WINDOWEVENT_RESIZED), std::nullopt},
+        EventCase{"FocusGained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt},
+        EventCase{"LeftDown", Key(SDL_KEYDOWN, SDLK_LEFT), WindowEvent{Type::KeyDown, VK_LEFT}},
+        EventCase{"RightDown", Key(SDL_KEYDOWN, SDLK_RIGHT), WindowEvent{Type::KeyDown, VK_RIGHT}},
+        EventCase{"SpaceDown", Key(SDL_KEYDOWN, SDLK_SPACE), WindowEvent{Type::KeyDown, VK_SPACE}},
+        EventCase{"SpaceUp", Key(SDL_KEYUP, SDLK_SPACE), WindowEvent{Type::KeyUp, VK_SPACE}},
+        EventCase{"LeftRepeat", Key(SDL_KEYDOWN, SDLK_LEFT, 1), std::nullopt},
+        EventCase{"OtherKey", Key(SDL_KEYDOWN, SDLK_a), std::nullopt},
+        EventCase{"MouseMotion", Plain(SDL_MOUSEMOTION), std::nullopt}),
+    [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace platform::sdl
