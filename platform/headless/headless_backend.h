@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform::headless {
+
+// The window in memory: its pixels and what was presented can be read, and window events can
+// be queued as a window system would send them. For tests, benches and runs without a display.
+class HeadlessBackend : public Backend {
+public:
+    using PresentObserver = std::function<void(std::span<const Rect>)>;
+
+    explicit HeadlessBackend(Size screen = {1920, 1080}) : screen_(screen) {}
+
+    Size ScreenSize() const override { return screen_; }
+    bool OpenWindow(const std::string& title, Size clientSize, bool resizable) override;
+    void CloseWindow() override;
+    PixelBuffer Surface() override;
+    void Present(std::span<const Rect> rects) override;
+    bool PollEvent(WindowEvent& event) override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
+
+    // The window as a window system would change it.
+    void Queue(WindowEvent event) { events_.push_back(event); }
+    // Queues a Resized event; the new, blank pixels replace the old when it is taken.
+    void ResizeWindow(Size clientSize);
+
+    bool WindowOpen() const { return open_; }
+    const std::string& Title() const { return title_; }
+    Size ClientSize() const { return clientSize_; }
+    // The client area's pixels, 0x00RRGGBB, row by row; kept as they were after the close.
+    const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+    std::uint32_t PixelAt(std::int32_t x, std::int32_t y) const {
+        return pixels_[static_cast<std::size_t>(y) * clientSize_.width + x];
+    }
+
+    // Called with every batch presented, while it is presented.
+    void OnPresent(PresentObserver observer) { observer_ = std::move(observer); }
+    std::int64_t PresentCount() const { return presentCount_; }
+    const std::vector<std::string>& Messages() const { return messages_; }
+
+private:
+    void SetClientSize(Size clientSize);
+
+    Size screen_;
+    bool open_ = false;
+    std::string title_;
+    Size clientSize_;
+    std::vector<std::uint32_t> pixels_;
+    std::deque<WindowEvent> events_;
+    std::deque<Size> resizes_;  // one for each queued Resized event
+    PresentObserver observer_;
+    std::int64_t presentCount_ = 0;
+    std::vector<std::string> messages_;
+};
+
+}  // namespace platform::headless
