@@ -1,0 +1,52 @@
+#include "game/key_script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+bool ParseKeys(const std::string& word, platform::ScriptedKeys& keys) {
+    if (word == "-") return true;
+    for (const char letter : word) {
+        bool* key = letter == 'L' ? &keys.left : letter == 'R' ? &keys.right
+                  : letter == 'S' ? &keys.space : nullptr;
+        if (key == nullptr) return false;
+        *key = true;
+    }
+    return !word.empty();
+}
+
+bool ParseFrame(const std::string& word, std::int64_t& frame) {
+    const char* end = word.data() + word.size();
+    const auto [last, status] = std::from_chars(word.data(), end, frame);
+    return status == std::errc{} && last == end && frame > 0;
+}
+
+}  // namespace
+
+std::optional<std::vector<platform::ScriptedKeys>> ParseKeyScript(std::istream& in,
+                                                                  std::string& error) {
+    std::vector<platform::ScriptedKeys> script;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string frameWord, keysWord, extra;
+        if (!(words >> frameWord) || frameWord[0] == '#') continue;
+        platform::ScriptedKeys keys;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (!ParseFrame(frameWord, keys.frame)) {
+            error = where + "\"" + frameWord + "\" is not a frame number (1, 2, ...)";
+            return std::nullopt;
+        }
+        if (!script.empty() && keys.frame <= script.back().frame) {
+            error = where + "frame " + frameWord + " does not come after the line before";
+            return std::nullopt;
+        }
+        if (!(words >> keysWord) || (words >> extra) || !ParseKeys(keysWord, keys)) {
+            error = where + "expected \"FRAME KEYS\" with KEYS \"-\" or made of L, R, S";
+            return std::nullopt;
+        }
+        script.push_back(keys);
+    }
+    return script;
+}

@@ -1,0 +1,83 @@
+#include "game/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool ParseCount(std::string_view text, std::int64_t& value) {
+    const char* end = text.data() + text.size();
+    const auto [last, status] = std::from_chars(text.data(), end, value);
+    return status == std::errc{} && last == end && value > 0;
+}
+
+bool ParseRate(std::string_view text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [last, status] = std::from_chars(text.data(), end, value);
+    return status == std::errc{} && last == end && std::isfinite(value) && value > 0.0;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool takesValue = arg == "--frames" || arg == "--keys" || arg == "--screenshot" ||
+                                arg == "--fps";
+        if (takesValue && i + 1 == args.size()) {
+            error = std::string(arg) + " needs a value";
+            return std::nullopt;
+        }
+        const std::string_view value = takesValue ? args[++i] : std::string_view{};
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
+        } else if (arg == "--frames") {
+            if (!ParseCount(value, options.frames)) {
+                error = "--frames needs a whole number above 0, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--fps") {
+            if (!ParseRate(value, options.fps)) {
+                error = "--fps needs a number above 0, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--keys") {
+            options.keysFile = value;
+        } else if (arg == "--screenshot") {
+            options.screenshotFile = value;
+        } else {
+            error = "unknown option \"" + std::string(arg) + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string_view Usage() {
+    return R"(Usage: asteroids [OPTION]...
+Asteroids drift over a tiled background. Left and Right turn the ship, Space jumps it.
+Close the window to end.
+
+  --headless         run in an in-memory window (no display needed; give --frames to end)
+  --frames N         close the window after N frames (one frame = one event pump)
+  --keys FILE        script the keys per frame (format below)
+  --screenshot FILE  write the window's pixels to FILE as PNG when the game ends
+  --stats            print frames, frames per second and pixels presented per frame at the end
+  --fps N            draw at most N frames per second (no cap by default)
+  --help             show this text
+
+Key file: one line per change, "FRAME KEYS": FRAME counts from 1 and goes up line by line;
+KEYS is "-" for none, or any of L (Left), R (Right), S (Space) run together, e.g. "LS".
+The keys are held from that frame until the next line. Blank lines and lines starting with
+# are skipped. Example:
+  1 R
+  10 -
+  12 S
+  13 -
+)";
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The command line: extras around the game, none of which changes the game itself.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::int64_t frames = 0;  // 0: until the window is closed
+    std::string keysFile;
+    std::string screenshotFile;
+    bool stats = false;
+    double fps = 0.0;  // 0: no cap
+};
+
+// The options in `args` (the program's name left out); nothing, with the reason, when they are
+// not understood.
+std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error);
+
+std::string_view Usage();
