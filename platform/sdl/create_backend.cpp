@@ -1,12 +1,37 @@
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/sdl/sdl_backend.h"
 
 namespace platform::sdl {
 
 namespace {
 
+// Wayland's socket is named by WAYLAND_DISPLAY or lies in XDG_RUNTIME_DIR; with neither, trying
+// it only prints the client library's complaint beside the game's own line.
+bool WaylandReachable() {
+    return std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr;
+}
+
+// Every video driver of SDL's that shows a real window. Left to itself, SDL falls back to one
+// that draws nowhere, and a game without a display would run unseen.
+std::string WindowSystemDrivers() {
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !WaylandReachable()) continue;
+        if (!list.empty()) list += ',';
+        list += name;
+    }
+    return list;
+}
+
 void SetHints() {
+    // SDL_VIDEODRIVER in the environment still picks any driver (the tests use "dummy").
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, WindowSystemDrivers().c_str());
     // The platform's own window framebuffer shows exactly the rectangles presented; a texture
     // framebuffer would upload the whole window every time.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,12 +121,39 @@ TEST_F(SdlBackendTest, PollEventTakesSdlEventsInOrderAndSkipsTheRest) {
     EXPECT_EQ(events[2].type, Type::CloseRequest);
 }
 
-TEST(SdlBackendNoDisplay, ReportsWhyAndGivesNoBackend) {
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+// Sets an environment variable, or removes it, for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SdlBackendNoDisplay, AnUnusableDriverGivesNoBackendAndSaysWhy) {
+    const ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
     std::string whyNot;
     EXPECT_EQ(CreateBackend(whyNot), nullptr);
     EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+// SDL on its own would fall back to a driver that draws nowhere, and the game would run unseen.
+TEST(SdlBackendNoDisplay, NoWindowSystemGivesNoBackend) {
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may be usable";
+    const ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    const ScopedEnv x11("DISPLAY", nullptr);
+    const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    std::string whyNot;
+    EXPECT_EQ(CreateBackend(whyNot), nullptr);
+    EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
 }
 
 }  // namespace
