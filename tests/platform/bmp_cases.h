@@ -53,9 +53,13 @@ inline void AddPaletteCases(std::vector<DecodeCase>& cases) {
     cases.push_back({"1-bit white then black is not mono",
                      File({.width = 2, .bitCount = 1, .palette = {W, K}}, Rows({{0x40}})), 2, 1,
                      false, {W, K}});
-    cases.push_back({"1-bit near-white is not mono",
-                     File({.width = 2, .bitCount = 1, .palette = {K, 0xFEFFFF}}, Rows({{0x40}})),
-                     2, 1, false, {K, 0xFEFFFF}});
+    for (const auto& [name, palette] : {std::pair{"1-bit black then near-white is not mono",
+                                                  std::vector<std::uint32_t>{K, 0xFEFFFF}},
+                                        std::pair{"1-bit near-black then white is not mono",
+                                                  std::vector<std::uint32_t>{0x000001, W}}})
+        cases.push_back({name, File({.width = 2, .bitCount = 1, .palette = palette},
+                                    Rows({{0x40}})),
+                         2, 1, false, palette});
     cases.push_back({"1-bit one-entry palette is not mono, index 1 black",
                      File({.width = 2, .bitCount = 1, .colorsUsed = 1, .palette = {W}},
                           Rows({{0x40}})),
@@ -145,8 +149,8 @@ inline void AddRleCases(std::vector<DecodeCase>& cases) {
         return File(header, codes);
     };
     cases.push_back({"RLE8 run, end of line, delta, padded absolute run, end of bitmap",
-                     file(4, 3, {3, 1, 0, 0, 0, 2, 1, 1, 0, 3, 2, 3, 2, 0, 0, 1}), 4, 3, false,
-                     {K, G, B, G, K, K, K, K, R, R, R, K}});
+                     file(5, 3, {3, 1, 0, 0, 0, 2, 1, 1, 0, 3, 2, 3, 2, 0, 1, 1, 0, 1}), 5, 3,
+                     false, {K, G, B, G, R, K, K, K, K, K, R, R, R, K, K}});
     cases.push_back({"RLE8 run past the row's end is cut there",
                      file(3, 2, {5, 1, 1, 2, 0, 0, 1, 3, 0, 1}), 3, 2, false,
                      {B, K, K, R, R, R}});
