@@ -156,7 +156,10 @@ void FormRuntimeAccess::Fail(const std::string& line) {
     std::exit(1);
 }
 
-void ConfigureHost(HostOptions options) { TheRuntime().options = std::move(options); }
+void ConfigureHost(HostOptions options) {
+    TheRuntime().options = std::move(options);
+    TheRuntime().nextScriptedKeys = 0;
+}
 
 void DoEvents() {
     using Pump = FormRuntimeAccess::Pump;
