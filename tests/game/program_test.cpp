@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/game/game_harness.h"
+
+// The real program, copied into a folder of its own so that it finds only the pictures that the
+// case puts there.
+namespace game_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        WriteStandInAssets(folder);
+        fs::copy_file(ASTEROIDS_EXE, folder.path() / "asteroids");
+    }
+
+    // Runs the copy with `args` (the folder's path stands for "DIR"), without a display.
+    ProgramRun Run(const std::string& args) {
+        const fs::path out = folder.path() / "out.txt";
+        const fs::path err = folder.path() / "err.txt";
+        const std::string command = "cd '" + folder.path().string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY ./asteroids " +
+                                    args + " >out.txt 2>err.txt </dev/null";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
+    }
+
+    std::string Dir() const { return folder.path().string(); }
+
+    test_support::TempDir folder;
+};
+
+TEST_F(ProgramTest, RefusedCommandLinesGiveTheUsageAndStatus2) {
+    for (const char* args : {"--bogus", "--frames 0", "--frames", "--fps fast", "extra"}) {
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find("Usage: asteroids"), std::string::npos) << args;
+        EXPECT_TRUE(run.out.empty()) << args;
+    }
+    const ProgramRun help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Key file:"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AMissingOrDamagedPictureGivesOneLineAndStatus2) {
+    fs::remove(folder.path() / "a_med.bmp");
+    ProgramRun run = Run("--headless --frames 3");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "asteroids: " + Dir() + "/a_med.bmp: not found\n");
+
+    folder.WriteFile("m_sh.bmp", {'B', 'M', 0, 0});
+    run = Run("--headless --frames 3");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "asteroids: " + Dir() + "/m_sh.bmp: not a bitmap the program can read\n");
+}
+
+TEST_F(ProgramTest, AScriptedCloseEndsWithStatus0AndTheScreenshotAndStats) {
+    const ProgramRun run = Run("--headless --frames 5 --stats --screenshot shot.png");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_NE(run.out.find("frames: 5\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("pixels presented per frame: "), std::string::npos) << run.out;
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, (folder.path() / "shot.png").c_str()), 0);
+    EXPECT_EQ(image.width, 595u);
+    EXPECT_EQ(image.height, 396u);
+    png_image_free(&image);
+}
+
+TEST_F(ProgramTest, AKeyFileIsReadOrRefusedWithItsLine) {
+    folder.WriteFile("keys.txt", {'#', ' ', 'k', '\n', '1', ' ', 'L', 'S', '\n', '3', ' ', '-', '\n'});
+    EXPECT_EQ(Run("--headless --frames 4 --keys keys.txt").status, 0);
+
+    folder.WriteFile("bad.txt", {'2', ' ', 'L', '\n', '2', ' ', 'R', '\n'});
+    ProgramRun run = Run("--headless --frames 4 --keys bad.txt");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "asteroids: bad.txt: line 2: frame 2 does not come after the line before\n");
+
+    run = Run("--headless --frames 4 --keys nowhere.txt");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "asteroids: nowhere.txt: cannot be read\n");
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheWindowIsRefusedWithAHintAndStatus2) {
+    const ProgramRun run = Run("--frames 3");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+}  // namespace
+}  // namespace game_test
