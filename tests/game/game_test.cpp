@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,8 @@ struct TurnCase {
     std::vector<std::int32_t> cells;  // after frames 1, 2, ...
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
 const TurnCase kTurnCases[] = {
     {"left_and_right_together_turn_by_left_only",
      {{1, true, true, false}},
@@ -164,6 +167,8 @@ struct JumpCase {
     std::vector<platform::ScriptedKeys> keys;
     std::vector<int> jumpFrames;
 };
+
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 const JumpCase kJumpCases[] = {
     {"held_space_jumps_once", {{1, false, false, true}}, {1}},
