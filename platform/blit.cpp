@@ -1,24 +1,32 @@
 #include "platform/blit.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+
+#include "platform/blit_sse2.h"
 
 namespace platform::blit {
 
 namespace {
 
 struct CopyOp {
+    static constexpr bool kCopies = true;
     template <typename T>
     static T Apply(T, T s) { return s; }
 };
 struct PaintOp {
+    static constexpr bool kCopies = false;
     template <typename T>
     static T Apply(T d, T s) { return d | s; }
 };
 struct AndOp {
+    static constexpr bool kCopies = false;
     template <typename T>
     static T Apply(T d, T s) { return d & s; }
 };
 struct InvertOp {
+    static constexpr bool kCopies = false;
     template <typename T>
     static T Apply(T d, T s) { return d ^ s; }
 };
@@ -34,27 +42,96 @@ void WithOp(Rop rop, Kernel kernel) {
     }
 }
 
+constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
+
 std::uint32_t* ColorRow(ColorRows rows, std::int32_t x, std::int32_t y) {
     return rows.pixels + y * rows.pitch + x;
 }
 
 std::uint64_t* MonoRow(MonoRows rows, std::int32_t y) { return rows.words + y * rows.pitch; }
 
-std::uint64_t GetBit(const std::uint64_t* row, std::int64_t x) {
-    return (row[x >> 6] >> (x & 63)) & 1u;
+// For each byte, eight pixel masks: all ones where its bit is set, LSB first.
+using ByteMasks = std::array<std::array<std::uint32_t, 8>, 256>;
+constexpr ByteMasks MakeByteMasks() {
+    ByteMasks masks{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte)
+        for (std::uint32_t bit = 0; bit < 8; ++bit) masks[byte][bit] = (byte >> bit) & 1u ? ~0u : 0u;
+    return masks;
+}
+constexpr ByteMasks kByteMasks = MakeByteMasks();
+
+// The 64 bits of a row of `words` words that start at bit `pos`; bits outside the row read 0.
+std::uint64_t FetchBits(const std::uint64_t* row, std::int64_t words, std::int64_t pos) {
+    const std::int64_t i = pos >> 6;
+    const unsigned shift = static_cast<unsigned>(pos & 63);
+    std::uint64_t bits = i >= 0 && i < words ? row[i] >> shift : 0;
+    if (shift != 0 && i + 1 >= 0 && i + 1 < words) bits |= row[i + 1] << (64 - shift);
+    return bits;
 }
 
-void PutBit(std::uint64_t* row, std::int64_t x, std::uint64_t bit) {
-    const std::uint64_t mask = std::uint64_t{1} << (x & 63);
-    row[x >> 6] = (row[x >> 6] & ~mask) | ((bit & 1u) << (x & 63));
+// Bits lo to hi - 1 of a word.
+std::uint64_t WordMask(std::int32_t lo, std::int32_t hi) {
+    const std::uint64_t span = hi - lo == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi - lo)) - 1;
+    return span << lo;
+}
+
+// Runs over the words of a one-bit row that hold bits dx to dx + w - 1. `sourceBits(offset, lo,
+// hi)` gives the source's bits for word bits lo to hi - 1, where word bit j takes source pixel
+// offset + j counted from the source rectangle's left edge.
+template <typename Op, typename SourceBits>
+void MonoRowWords(std::uint64_t* __restrict row, std::int32_t dx, std::int32_t w,
+                  SourceBits sourceBits) {
+    const std::int64_t first = dx >> 6;
+    const std::int64_t last = (std::int64_t{dx} + w - 1) >> 6;
+    for (std::int64_t k = first; k <= last; ++k) {
+        const std::int32_t lo = k == first ? dx & 63 : 0;
+        const std::int32_t hi = k == last ? static_cast<std::int32_t>((dx + w - 1) & 63) + 1 : 64;
+        const std::uint64_t bits = sourceBits(k * 64 - dx, lo, hi);
+        if (lo == 0 && hi == 64) {
+            row[k] = Op::Apply(row[k], bits);
+        } else {
+            const std::uint64_t mask = WordMask(lo, hi);
+            row[k] = (row[k] & ~mask) | (Op::Apply(row[k], bits) & mask);
+        }
+    }
+}
+
+// Bit j of the result says whether pixels[j] equals `bk`, for j below `count` (at most 64).
+std::uint64_t PackRun(const std::uint32_t* __restrict pixels, std::int32_t count,
+                      std::uint32_t bk) {
+    std::uint64_t bits = 0;
+    std::int32_t j = 0;
+#if defined(__SSE2__)
+    j = sse2::PackFours(pixels, count, bk, bits);
+#endif
+    for (; j < count; ++j) bits |= static_cast<std::uint64_t>((pixels[j] & kColourBits) == bk) << j;
+    return bits;
 }
 
 template <typename Op>
 void ColorToColorRows(ColorRows dst, ColorRows src, const Area& a) {
+    const std::int32_t w = a.w;
     for (std::int32_t y = 0; y < a.h; ++y) {
-        std::uint32_t* d = ColorRow(dst, a.dx, a.dy + y);
-        const std::uint32_t* s = ColorRow(src, a.sx, a.sy + y);
-        for (std::int32_t x = 0; x < a.w; ++x) d[x] = Op::Apply(d[x], s[x]);
+        std::uint32_t* __restrict d = ColorRow(dst, a.dx, a.dy + y);
+        const std::uint32_t* __restrict s = ColorRow(src, a.sx, a.sy + y);
+        if constexpr (Op::kCopies) {
+            std::memcpy(d, s, std::size_t(w) * sizeof *d);
+        } else {
+            for (std::int32_t x = 0; x < w; ++x) d[x] = Op::Apply(d[x], s[x]);
+        }
+    }
+}
+
+// Up to eight pixels from the low `count` bits of `byte`: 1 gives text ^ flip (the background),
+// 0 gives text.
+template <typename Op>
+void ExpandByte(std::uint32_t* __restrict d, std::uint32_t byte, std::int32_t count,
+                std::uint32_t text, std::uint32_t flip) {
+    const std::uint32_t* masks = kByteMasks[byte].data();
+    if (count == 8) {
+        for (int j = 0; j < 8; ++j) d[j] = Op::Apply(d[j], text ^ (masks[j] & flip));
+    } else {
+        for (int j = 0; j < count; ++j) d[j] = Op::Apply(d[j], text ^ (masks[j] & flip));
     }
 }
 
@@ -62,12 +139,17 @@ template <typename Op>
 void MonoToColorRows(ColorRows dst, MonoRows src, const Area& a, std::uint32_t bk,
                      std::uint32_t text) {
     const std::uint32_t flip = bk ^ text;
+    const std::int32_t w = a.w;
     for (std::int32_t y = 0; y < a.h; ++y) {
-        std::uint32_t* d = ColorRow(dst, a.dx, a.dy + y);
+        std::uint32_t* __restrict d = ColorRow(dst, a.dx, a.dy + y);
         const std::uint64_t* s = MonoRow(src, a.sy + y);
-        for (std::int32_t x = 0; x < a.w; ++x) {
-            const std::uint32_t mask = 0u - static_cast<std::uint32_t>(GetBit(s, a.sx + x));
-            d[x] = Op::Apply(d[x], text ^ (mask & flip));
+        for (std::int32_t x = 0; x < w; x += 64) {
+            const std::uint64_t bits = FetchBits(s, src.pitch, std::int64_t{a.sx} + x);
+            const std::int32_t count = std::min(64, w - x);
+            for (std::int32_t j = 0; j < count; j += 8) {
+                ExpandByte<Op>(d + x + j, static_cast<std::uint32_t>(bits >> j) & 0xFFu,
+                               std::min(8, count - j), text, flip);
+            }
         }
     }
 }
@@ -75,22 +157,22 @@ void MonoToColorRows(ColorRows dst, MonoRows src, const Area& a, std::uint32_t b
 template <typename Op>
 void ColorToMonoRows(MonoRows dst, ColorRows src, const Area& a, std::uint32_t bk) {
     for (std::int32_t y = 0; y < a.h; ++y) {
-        std::uint64_t* d = MonoRow(dst, a.dy + y);
         const std::uint32_t* s = ColorRow(src, a.sx, a.sy + y);
-        for (std::int32_t x = 0; x < a.w; ++x) {
-            const std::uint64_t bit = (s[x] & 0x00FFFFFFu) == bk ? 1u : 0u;
-            PutBit(d, a.dx + x, Op::Apply(GetBit(d, a.dx + x), bit));
-        }
+        MonoRowWords<Op>(MonoRow(dst, a.dy + y), a.dx, a.w,
+                         [&](std::int64_t offset, std::int32_t lo, std::int32_t hi) {
+                             return PackRun(s + offset + lo, hi - lo, bk) << lo;
+                         });
     }
 }
 
 template <typename Op>
 void MonoToMonoRows(MonoRows dst, MonoRows src, const Area& a) {
     for (std::int32_t y = 0; y < a.h; ++y) {
-        std::uint64_t* d = MonoRow(dst, a.dy + y);
         const std::uint64_t* s = MonoRow(src, a.sy + y);
-        for (std::int32_t x = 0; x < a.w; ++x)
-            PutBit(d, a.dx + x, Op::Apply(GetBit(d, a.dx + x), GetBit(s, a.sx + x)));
+        MonoRowWords<Op>(MonoRow(dst, a.dy + y), a.dx, a.w,
+                         [&](std::int64_t offset, std::int32_t, std::int32_t) {
+                             return FetchBits(s, src.pitch, a.sx + offset);
+                         });
     }
 }
 
@@ -114,16 +196,13 @@ void MonoToMono(Rop rop, MonoRows dst, MonoRows src, const Area& area) {
 }
 
 void FillWhite(ColorRows dst, const Area& a) {
-    for (std::int32_t y = 0; y < a.h; ++y) {
-        std::uint32_t* d = ColorRow(dst, a.dx, a.dy + y);
-        for (std::int32_t x = 0; x < a.w; ++x) d[x] = 0x00FFFFFFu;
-    }
+    for (std::int32_t y = 0; y < a.h; ++y) std::fill_n(ColorRow(dst, a.dx, a.dy + y), a.w, kColourBits);
 }
 
 void FillWhite(MonoRows dst, const Area& a) {
     for (std::int32_t y = 0; y < a.h; ++y) {
-        std::uint64_t* d = MonoRow(dst, a.dy + y);
-        for (std::int32_t x = 0; x < a.w; ++x) PutBit(d, a.dx + x, 1u);
+        MonoRowWords<CopyOp>(MonoRow(dst, a.dy + y), a.dx, a.w,
+                             [](std::int64_t, std::int32_t, std::int32_t) { return ~std::uint64_t{0}; });
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+// SSE2 forms of the kernels' inner steps. SSE2 is part of every x86-64 processor, so these are
+// chosen when the compiler targets it; blit.cpp keeps the plain forms for other targets.
+#if defined(__SSE2__)
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+namespace platform::blit::sse2 {
+
+// Sets bit j of `bits` where pixels[j] equals `bk` in its low 24 bits, four pixels at a time,
+// for as many whole fours as `count` holds; returns how many pixels it packed.
+inline int PackFours(const std::uint32_t* pixels, int count, std::uint32_t bk,
+                     std::uint64_t& bits) {
+    const __m128i key = _mm_set1_epi32(static_cast<int>(bk));
+    const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF);
+    int j = 0;
+    for (; j + 4 <= count; j += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j));
+        const __m128i equal = _mm_cmpeq_epi32(_mm_and_si128(four, colourBits), key);
+        const auto mask = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(equal)));
+        bits |= std::uint64_t{mask} << j;
+    }
+    return j;
+}
+
+}  // namespace platform::blit::sse2
+
+#endif
