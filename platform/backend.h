@@ -38,6 +38,9 @@ public:
     virtual Size ScreenSize() const = 0;
 
     // Opens the one window with a client area of `clientSize` pixels. False when it cannot.
+    // Returns once the window is on screen; the window system's requests to paint it that come
+    // from its opening (and the size it reports on opening) are not passed on: the host paints
+    // the new window itself, and a later Expose would wipe what the game drew first.
     virtual bool OpenWindow(const std::string& title, Size clientSize, bool resizable) = 0;
     // Closes the window; its surface is gone. Does nothing when no window is open.
     virtual void CloseWindow() = 0;
