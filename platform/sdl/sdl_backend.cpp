@@ -4,6 +4,19 @@
 
 namespace platform::sdl {
 
+namespace {
+
+// Opening the window makes the window system ask for a first paint. The host paints the whole
+// client area right after opening, so that request is answered already; taken later, it would
+// paint over what the game drew first.
+void DropOpeningEvents(SDL_Window* window) {
+    SDL_GetWindowSurface(window);  // a round trip to the window system: its answers are in
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+}
+
+}  // namespace
+
 SdlBackend::~SdlBackend() {
     CloseWindow();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -15,7 +28,9 @@ bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resi
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                clientSize.width, clientSize.height, flags);
-    return window_ != nullptr;
+    if (window_ == nullptr) return false;
+    DropOpeningEvents(window_);
+    return true;
 }
 
 void SdlBackend::CloseWindow() {

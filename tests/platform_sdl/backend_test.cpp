@@ -28,13 +28,11 @@ protected:
         ASSERT_TRUE(backend_) << whyNot;
     }
 
-    // The open window, found through the event SDL queued when it was shown.
+    // The open window: SDL numbers a video session's windows from 1.
     static SDL_Window* OpenedWindow() {
-        SDL_PumpEvents();
-        SDL_Event event;
-        if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) != 1)
-            return nullptr;
-        return SDL_GetWindowFromID(event.window.windowID);
+        for (Uint32 id = 1; id <= 16; ++id)
+            if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+        return nullptr;
     }
 
     std::vector<WindowEvent> TakeEvents() {
@@ -72,6 +70,22 @@ TEST_F(SdlBackendTest, SurfaceIsTheClientAreaUntilTheWindowCloses) {
     EXPECT_EQ(backend_->Surface().pixels, nullptr);
     backend_->Present(rects);
     backend_->CloseWindow();
+}
+
+// The host paints the whole window once it is open; a repaint request left over from opening
+// would paint over the game's first full copy.
+TEST_F(SdlBackendTest, RequestsToPaintMadeWhileOpeningAreNotPassedOn) {
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&expose), 1);
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {595, 396}, true));
+    EXPECT_TRUE(TakeEvents().empty());
+
+    ASSERT_EQ(SDL_PushEvent(&expose), 1);
+    const std::vector<WindowEvent> later = TakeEvents();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].type, Type::Expose);
 }
 
 TEST_F(SdlBackendTest, ResizeIsReportedAndTheSurfaceTakenAgainHasTheNewSize) {
