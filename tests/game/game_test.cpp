@@ -103,6 +103,25 @@ TEST(Game, AfterTheFirstCopyOnlySpriteRectanglesReachTheWindowAndNeverTheExtraLa
     }
 }
 
+TEST(Game, AResizeDuringTheGameKeepsTheBoundsAndIsNotRedrawnFromTheBackBuffer) {
+    GameRun run;
+    run.frames = 150;
+    HeadlessBackend* window = nullptr;
+    run.prepare = [&](HeadlessBackend& backend) { window = &backend; };
+    run.watch = [&](std::span<const Rect>, const HeadlessBackend&) {
+        if (run.presents.size() == 3) window->ResizeWindow({900, 600});
+    };
+    run.Run();
+    std::int32_t right = 0;
+    for (std::size_t pump = 4; pump < run.presents.size(); ++pump)
+        for (const Rect& r : run.presents[pump]) right = std::max(right, r.x + r.w);
+    // Wrapping stays at the stage of 595 pixels: a sprite comes back at most a sprite's width
+    // and a step beyond it.
+    EXPECT_LE(right, kStageWidth + 2 * kLargeSide + 8);
+    EXPECT_EQ(run.presents[3], (std::vector<Rect>{{0, 0, 900, 600}})) << "the repaint";
+    EXPECT_EQ(run.finalPixels[550 * 900 + 800], 0x00F0F0F0u) << "the form's colour, never the tile";
+}
+
 // The ship's cell at the centre, frame by frame, for a key script.
 struct TurnCase {
     const char* name;
