@@ -24,6 +24,8 @@ protected:
     void ReleaseMembers() override;
 
 private:
+    friend struct Form1Probe;  // benchmarks read the sprites as each frame drew them
+
     using Boolean = std::int16_t;  // True = -1, False = 0
     static constexpr Boolean True = -1;
     static constexpr Boolean False = 0;

@@ -1,0 +1,27 @@
+#include "bench/frame_alloc.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the benchmark program is counted.
+namespace {
+std::atomic<std::int64_t> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace frame_bench {
+
+std::int64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+}  // namespace frame_bench

@@ -1,0 +1,172 @@
+#include "bench/frame_game.h"
+
+#include <chrono>
+#include <memory>
+#include <span>
+
+#include "bench/frame_alloc.h"
+#include "game/Form1.h"
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/host.h"
+#include "surfaces/mGDI.h"
+
+// Reads what the game's frame loop works on, as the frame has left it.
+struct Form1Probe {
+    static constexpr std::int32_t kFirstHandledIndex = 5;
+
+    // The sprites in the order a frame draws them: active asteroids from index 5, then the ship.
+    template <class Visit>
+    static void ForEachDrawnSprite(const Form1& form, Visit visit) {
+        for (std::size_t i = kFirstHandledIndex; i < form.m_cAsteroids.size(); ++i)
+            if (form.m_cAsteroids[i] && form.m_cAsteroids[i]->Active())
+                visit(*form.m_cAsteroids[i], false);
+        visit(*form.m_cShip, true);
+    }
+
+    static platform::HDC BackBufferDC(const Form1& form) { return form.m_cBackBuffer->hDC(); }
+
+    // The sheets that frames draw from, with the files they were loaded from; the ship's first.
+    static std::vector<frame_bench::Sheet> DrawnSheets(const Form1& form,
+                                                       const std::string& folder) {
+        const auto sheet = [&](const cSpriteBitmaps& bitmaps, const char* file,
+                               std::int32_t cellsAcross) {
+            return frame_bench::Sheet{folder + file, cellsAcross, bitmaps.CellWidth(),
+                                      bitmaps.CellHeight()};
+        };
+        return {sheet(*form.m_cShipBitmaps, "/m_sh.bmp", Form1::kShipCells),
+                sheet(*form.m_cLargeBitmaps, "/a_large.bmp", 1),
+                sheet(*form.m_cMediumBitmaps, "/a_med.bmp", 1),
+                sheet(*form.m_cSmallBitmaps, "/a_small.bmp", 1)};
+    }
+};
+
+namespace frame_bench {
+
+namespace {
+
+using platform::headless::HeadlessBackend;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::int64_t kLeftEvery = 60;
+constexpr std::int64_t kSpaceEvery = 500;
+
+// The ship's sheet is the first; an asteroid's is the one of its cell size.
+std::int32_t SheetOf(const std::vector<Sheet>& sheets, const cSprite& sprite, bool ship) {
+    if (ship) return 0;
+    for (std::size_t i = 1; i < sheets.size(); ++i)
+        if (sheets[i].cellWidth == sprite.Width() && sheets[i].cellHeight == sprite.Height())
+            return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+// The back buffer's pixels, read through a transfer into a surface of our own.
+std::vector<std::uint32_t> CopyOfStage(platform::HDC stage) {
+    platform::HDC dc = 0;
+    platform::HBITMAP bitmap = 0;
+    platform::HGDIOBJ old = 0;
+    std::vector<std::uint32_t> pixels;
+    if (mGDI::CreateBitmapDC(false, dc, bitmap, old, kScreenWidth, kScreenHeight)) {
+        platform::BitBlt(dc, 0, 0, kScreenWidth, kScreenHeight, stage, 0, 0, platform::SRCCOPY);
+        const platform::PixelBuffer buffer = platform::BitmapPixels(bitmap);
+        for (std::int32_t y = 0; y < buffer.height; ++y) {
+            const std::uint32_t* row = buffer.pixels + std::ptrdiff_t{y} * buffer.pitch;
+            pixels.insert(pixels.end(), row, row + buffer.width);
+        }
+    }
+    mGDI::DestroyBitmapDC(dc, bitmap, old);
+    return pixels;
+}
+
+// One headless run of `frames` frames; `observe` sees every present: the start-up refresh as
+// present 1, then frame n as present n + 1. The run closes after one frame more, so that the
+// last frame measured is also presented.
+template <class Observe>
+void RunGame(const std::string& assetFolder, std::int64_t frames, Observe observe) {
+    platform::App::SetPath(assetFolder);
+    auto backend = std::make_unique<HeadlessBackend>(platform::Size{kScreenWidth, kScreenHeight});
+    HeadlessBackend& window = *backend;
+    platform::InstallBackend(std::move(backend));
+    auto form = std::make_shared<Form1>();
+    window.OnPresent([&](std::span<const Rect> rects) { observe(*form, window, rects); });
+    platform::ConfigureHost({.closeAfterFrames = frames + 1, .keys = BenchKeys(frames + 1)});
+    platform::RunForm(form);
+    platform::InstallBackend(nullptr);
+}
+
+std::uint64_t WindowChecksum(const HeadlessBackend& window) {
+    const platform::Size size = window.ClientSize();
+    return Checksum(window.Pixels().data(), size.width, size.height, size.width);
+}
+
+}  // namespace
+
+std::vector<platform::ScriptedKeys> BenchKeys(std::int64_t frames) {
+    std::vector<platform::ScriptedKeys> keys;
+    for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        const bool left = frame % kLeftEvery == 0;
+        const bool space = frame % kSpaceEvery == 0;
+        if (left || space) {
+            keys.push_back({frame, left, false, space});
+            keys.push_back({frame + 1, false, false, false});
+        }
+    }
+    return keys;
+}
+
+bool RecordScene(const std::string& assetFolder, std::int64_t frames, Scene& scene,
+                 std::string& error) {
+    scene = Scene{};
+    RunGame(assetFolder, frames,
+            [&](const Form1& form, const HeadlessBackend& window, std::span<const Rect> rects) {
+        const std::int64_t present = window.PresentCount();
+        if (present == 1) {
+            scene.windowWidth = window.ClientSize().width;
+            scene.windowHeight = window.ClientSize().height;
+            scene.background = CopyOfStage(Form1Probe::BackBufferDC(form));
+            scene.sheets = Form1Probe::DrawnSheets(form, assetFolder);
+            return;
+        }
+        if (present > frames + 1 || !error.empty()) return;
+        Frame& frame = scene.frames.emplace_back();
+        frame.flushes.assign(rects.begin(), rects.end());
+        Form1Probe::ForEachDrawnSprite(form, [&](const cSprite& sprite, bool ship) {
+            const std::int32_t sheet = SheetOf(scene.sheets, sprite, ship);
+            if (sheet < 0) error = "a sprite's cell size is that of no asteroid sheet";
+            frame.sprites.push_back({sheet, sprite.Cell(), sprite.X(), sprite.Y()});
+        });
+        if (frame.sprites.size() != scene.frames.front().sprites.size())
+            error = "the number of sprites drawn changed between frames";
+        if (present == frames + 1) scene.windowChecksum = WindowChecksum(window);
+    });
+    if (error.empty() && static_cast<std::int64_t>(scene.frames.size()) != frames)
+        error = "the game ran " + std::to_string(scene.frames.size()) + " frames, not " +
+                std::to_string(frames);
+    if (error.empty() && scene.background.empty()) error = "the back buffer could not be read";
+    return error.empty();
+}
+
+GameTiming TimeGame(const std::string& assetFolder, std::int64_t frames) {
+    GameTiming timing;
+    Clock::time_point start;
+    std::int64_t allocationsAtStart = 0;
+    RunGame(assetFolder, frames,
+            [&](const Form1&, const HeadlessBackend& window, std::span<const Rect> rects) {
+        const std::int64_t present = window.PresentCount();
+        if (present == 1) {
+            allocationsAtStart = AllocationCount();
+            start = Clock::now();
+            return;
+        }
+        if (present > frames + 1) return;
+        for (const Rect& rect : rects) timing.presentedPixels += std::int64_t{rect.w} * rect.h;
+        if (present == frames + 1) {
+            timing.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            timing.allocations = AllocationCount() - allocationsAtStart;
+            timing.windowChecksum = WindowChecksum(window);
+        }
+    });
+    return timing;
+}
+
+}  // namespace frame_bench

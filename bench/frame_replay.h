@@ -1,0 +1,47 @@
+#pragma once
+
+// The recorded scene drawn again by other methods, with the same transfers in the same order.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "bench/frame_scene.h"
+
+namespace frame_bench {
+
+class Replay {
+public:
+    virtual ~Replay() = default;
+    // The back buffer as the tiled background, the window blank, nothing saved.
+    virtual void Reset() = 0;
+    // Every frame of the scene.
+    virtual void Play() = 0;
+    virtual std::uint64_t WindowChecksum() const = 0;
+};
+
+// SDL2 software surfaces: colour-key blits for the draw, plain blits for the rest.
+std::unique_ptr<Replay> MakeSdlReplay(const Scene& scene, bool rleSheets, std::string& error);
+// Plain loops: dst = (dst & mask) | image with precomputed masks, memcpy rows for the rest.
+std::unique_ptr<Replay> MakeIdealReplay(const Scene& scene, std::string& error);
+// Our engine's drawing, with the whole window copied from the back buffer every frame.
+std::unique_ptr<Replay> MakeWholeWindowReplay(const Scene& scene, std::string& error);
+
+// Runs the scene's frames on `method`: restore every sprite where the frame before drew it,
+// save under every sprite, draw every sprite, then show the frame. The first frame restores
+// nothing, and its flushes begin with the game's first full copy to the window.
+template <class Method>
+void PlayFrames(const Scene& scene, Method& method) {
+    for (std::size_t n = 0; n < scene.frames.size(); ++n) {
+        const Frame& frame = scene.frames[n];
+        const std::size_t count = frame.sprites.size();
+        if (n > 0)
+            for (std::size_t i = 0; i < count; ++i)
+                method.Restore(i, scene.frames[n - 1].sprites[i]);
+        for (std::size_t i = 0; i < count; ++i) method.Save(i, frame.sprites[i]);
+        for (std::size_t i = 0; i < count; ++i) method.Draw(i, frame.sprites[i]);
+        method.Show(frame);
+    }
+}
+
+}  // namespace frame_bench

@@ -1,0 +1,49 @@
+#include "bench/frame_scene.h"
+
+#include <algorithm>
+
+namespace frame_bench {
+
+namespace {
+
+std::int64_t ClippedArea(const Rect& r, std::int32_t width, std::int32_t height) {
+    const std::int64_t w = std::min(r.x + r.w, width) - std::max(r.x, 0);
+    const std::int64_t h = std::min(r.y + r.h, height) - std::max(r.y, 0);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+std::uint64_t Checksum(const std::uint32_t* pixels, std::int32_t width, std::int32_t height,
+                       std::int32_t pitch) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (std::int32_t y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (std::int32_t x = 0; x < width; ++x) {
+            hash ^= row[x] & 0x00FFFFFFu;
+            hash *= 0x100000001B3ull;
+        }
+    }
+    return hash;
+}
+
+double PixelsPerFrame(const Scene& scene) {
+    if (scene.frames.empty()) return 0.0;
+    std::int64_t total = 0;
+    for (std::size_t n = 0; n < scene.frames.size(); ++n) {
+        const Frame& frame = scene.frames[n];
+        for (std::size_t i = 0; i < frame.sprites.size(); ++i) {
+            const std::int64_t cell = ClippedArea(CellRect(scene, frame.sprites[i]),
+                                                  kScreenWidth, kScreenHeight);
+            const std::int64_t restore =
+                n == 0 ? 0
+                       : ClippedArea(CellRect(scene, scene.frames[n - 1].sprites[i]),
+                                     kScreenWidth, kScreenHeight);
+            total += restore + cell * 3;  // save, mask, image
+        }
+        for (const Rect& flush : frame.flushes) total += std::int64_t{flush.w} * flush.h;
+    }
+    return static_cast<double>(total) / static_cast<double>(scene.frames.size());
+}
+
+}  // namespace frame_bench

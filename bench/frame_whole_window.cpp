@@ -1,0 +1,106 @@
+// The scene drawn by our engine, but shown by copying the whole window area every frame.
+#include <cstring>
+#include <vector>
+
+#include "bench/frame_replay.h"
+#include "platform/gdi.h"
+#include "sprites/cSprite.h"
+#include "sprites/cSpriteBitmaps.h"
+#include "surfaces/mGDI.h"
+
+namespace frame_bench {
+
+namespace {
+
+constexpr platform::COLORREF kTransparentGreen = 0x0000FF00;
+
+// A memory surface of our platform, released with itself.
+struct MemorySurface {
+    platform::HDC dc = 0;
+    platform::HBITMAP bitmap = 0;
+    platform::HGDIOBJ oldBitmap = 0;
+
+    MemorySurface(std::int32_t width, std::int32_t height) {
+        mGDI::CreateBitmapDC(false, dc, bitmap, oldBitmap, width, height);
+    }
+    ~MemorySurface() { mGDI::DestroyBitmapDC(dc, bitmap, oldBitmap); }
+    MemorySurface(const MemorySurface&) = delete;
+    MemorySurface& operator=(const MemorySurface&) = delete;
+    platform::PixelBuffer Pixels() const { return platform::BitmapPixels(bitmap); }
+};
+
+class WholeWindowReplay : public Replay {
+public:
+    WholeWindowReplay(const Scene& scene, std::string& error)
+        : scene_(scene), back_(kScreenWidth, kScreenHeight),
+          window_(scene.windowWidth, scene.windowHeight) {
+        for (const Sheet& sheet : scene.sheets) {
+            auto bitmaps = std::make_shared<cSpriteBitmaps>();
+            if (!bitmaps->CreateFromFile(sheet.file, sheet.cellsAcross, 1, "", kTransparentGreen))
+                error = sheet.file + ": the sheet cannot be made";
+            sheets_.push_back(std::move(bitmaps));
+        }
+        if (!scene.frames.empty())
+            for (const Placement& placed : scene.frames.front().sprites) {
+                auto sprite = std::make_unique<cSprite>();
+                sprite->SpriteData(sheets_[static_cast<std::size_t>(placed.sheet)]);
+                sprites_.push_back(std::move(sprite));
+            }
+        if (error.empty() && (back_.Pixels().pixels == nullptr || window_.Pixels().pixels == nullptr))
+            error = "the back buffer or the window cannot be made";
+    }
+
+    // Each sprite is made afresh, so that it starts with nothing saved and far off the stage.
+    void Reset() override {
+        const platform::PixelBuffer back = back_.Pixels();
+        for (std::int32_t y = 0; y < back.height; ++y)
+            std::memcpy(back.pixels + std::ptrdiff_t{y} * back.pitch,
+                        scene_.background.data() + std::ptrdiff_t{y} * kScreenWidth,
+                        std::size_t{kScreenWidth} * sizeof(std::uint32_t));
+        const platform::PixelBuffer window = window_.Pixels();
+        for (std::int32_t y = 0; y < window.height; ++y)
+            std::memset(window.pixels + std::ptrdiff_t{y} * window.pitch, 0,
+                        static_cast<std::size_t>(window.width) * sizeof(std::uint32_t));
+        for (auto& sprite : sprites_) sprite->Create(0);
+    }
+
+    void Play() override { PlayFrames(scene_, *this); }
+
+    std::uint64_t WindowChecksum() const override {
+        const platform::PixelBuffer window = window_.Pixels();
+        return Checksum(window.pixels, window.width, window.height, window.pitch);
+    }
+
+    // The sprite restores where it drew last, which is the place given.
+    void Restore(std::size_t i, const Placement&) { sprites_[i]->RestoreBackground(back_.dc); }
+
+    void Save(std::size_t i, const Placement& placed) {
+        sprites_[i]->StoreBackground(back_.dc, placed.x, placed.y);
+    }
+
+    void Draw(std::size_t i, const Placement& placed) {
+        sprites_[i]->TransparentDraw(back_.dc, placed.x, placed.y, placed.cell, false);
+    }
+
+    void Show(const Frame&) {
+        platform::BitBlt(window_.dc, 0, 0, scene_.windowWidth, scene_.windowHeight, back_.dc, 0, 0,
+                         platform::SRCCOPY);
+    }
+
+private:
+    const Scene& scene_;
+    MemorySurface back_;
+    MemorySurface window_;
+    std::vector<std::shared_ptr<cSpriteBitmaps>> sheets_;
+    std::vector<std::unique_ptr<cSprite>> sprites_;
+};
+
+}  // namespace
+
+std::unique_ptr<Replay> MakeWholeWindowReplay(const Scene& scene, std::string& error) {
+    auto replay = std::make_unique<WholeWindowReplay>(scene, error);
+    if (!error.empty()) return nullptr;
+    return replay;
+}
+
+}  // namespace frame_bench
