@@ -46,17 +46,18 @@ bool IsWhole(const Image& image) {
 std::optional<Image> Decode(std::span<const std::uint8_t> bytes) {
     const auto format = detail::ParseFormat(bytes);
     if (!format) return std::nullopt;
+    const bool rle = detail::IsRle(format->compression);
+    if (rle && !detail::RleIsComplete(*format, bytes)) return std::nullopt;
     Image image;
     image.width = format->width;
     image.height = format->height;
     image.mono = IsBlackWhite(*format);
     image.pixels.assign(
         static_cast<std::size_t>(format->width) * static_cast<std::size_t>(format->height), kBlack);
-    if (detail::IsRle(format->compression)) {
-        if (!detail::DecodeRle(*format, bytes, image.pixels)) return std::nullopt;
-    } else {
+    if (rle)
+        detail::DecodeRle(*format, bytes, image.pixels);
+    else
         detail::DecodeRows(*format, bytes, image.pixels);
-    }
     return image;
 }
 

@@ -8,11 +8,12 @@ namespace {
 
 enum class Step { Continue, Done, Truncated };
 
-// Walks the codes; x and y count from the bottom-left pixel, x saturating at the row's end.
+// Walks the codes, writing pixels when given somewhere to put them; x and y count from the
+// bottom-left pixel, x saturating at the row's end.
 class RleDecoder {
 public:
     RleDecoder(const Format& format, std::span<const std::uint8_t> bytes,
-               std::vector<std::uint32_t>& pixels)
+               std::vector<std::uint32_t>* pixels)
         : format_(format), bytes_(bytes), pixels_(pixels), at_(format.pixelOffset),
           fourBit_(format.compression == Compression::Rle4) {}
 
@@ -79,9 +80,9 @@ private:
     }
 
     void Put(unsigned index, std::int32_t x) {
-        if (x >= format_.width) return;  // a run past the row's end is cut there
+        if (pixels_ == nullptr || x >= format_.width) return;  // a run past the row's end is cut
         const std::size_t row = static_cast<std::size_t>(format_.height - 1 - y_);
-        pixels_[row * static_cast<std::size_t>(format_.width) + static_cast<std::size_t>(x)] =
+        (*pixels_)[row * static_cast<std::size_t>(format_.width) + static_cast<std::size_t>(x)] =
             format_.palette[index];
     }
 
@@ -89,7 +90,7 @@ private:
 
     const Format& format_;
     std::span<const std::uint8_t> bytes_;
-    std::vector<std::uint32_t>& pixels_;
+    std::vector<std::uint32_t>* pixels_;
     std::size_t at_;
     bool fourBit_;
     std::int32_t x_ = 0;
@@ -98,9 +99,13 @@ private:
 
 }  // namespace
 
-bool DecodeRle(const Format& format, std::span<const std::uint8_t> bytes,
+bool RleIsComplete(const Format& format, std::span<const std::uint8_t> bytes) {
+    return RleDecoder(format, bytes, nullptr).Run();
+}
+
+void DecodeRle(const Format& format, std::span<const std::uint8_t> bytes,
                std::vector<std::uint32_t>& pixels) {
-    return RleDecoder(format, bytes, pixels).Run();
+    RleDecoder(format, bytes, &pixels).Run();
 }
 
 }  // namespace platform::bmp::detail

@@ -37,31 +37,34 @@ private:
     std::array<std::uint32_t, 256> table_{};
 };
 
+template <int Bits>
 void DecodeIndexedRow(const Format& format, const std::uint8_t* row, std::uint32_t* out) {
-    const int bits = format.bitCount;
-    const unsigned indexMask = (1u << bits) - 1;
+    constexpr unsigned kIndexMask = (1u << Bits) - 1;
     for (std::int32_t x = 0; x < format.width; ++x) {
-        const std::size_t bit = static_cast<std::size_t>(x) * bits;
-        const int shift = 8 - bits - static_cast<int>(bit & 7);
-        out[x] = format.palette[(row[bit >> 3] >> shift) & indexMask];
+        const std::size_t bit = static_cast<std::size_t>(x) * Bits;
+        const int shift = 8 - Bits - static_cast<int>(bit & 7);
+        out[x] = format.palette[(row[bit >> 3] >> shift) & kIndexMask];
     }
 }
 
+// Blue, green, red bytes, then (for 32 bits) a byte that is not alpha and is ignored.
+template <std::size_t Step>
 void DecodeRgbRow(const Format& format, const std::uint8_t* row, std::uint32_t* out) {
-    for (std::int32_t x = 0; x < format.width; ++x, row += 3)
+    for (std::int32_t x = 0; x < format.width; ++x, row += Step)
         out[x] = static_cast<std::uint32_t>(row[2]) << 16 |
                  static_cast<std::uint32_t>(row[1]) << 8 | row[0];
 }
 
+// 16- or 32-bit pixels split by the format's channel masks.
+template <std::size_t Step>
 class MaskedRowDecoder {
 public:
     explicit MaskedRowDecoder(const Format& format)
         : red_(format.channels[0]), green_(format.channels[1]), blue_(format.channels[2]) {}
 
     void operator()(const Format& format, const std::uint8_t* row, std::uint32_t* out) const {
-        const std::size_t step = static_cast<std::size_t>(format.bitCount / 8);
-        for (std::int32_t x = 0; x < format.width; ++x, row += step) {
-            const std::uint32_t pixel = step == 2 ? ReadU16(row) : ReadU32(row);
+        for (std::int32_t x = 0; x < format.width; ++x, row += Step) {
+            const std::uint32_t pixel = Step == 2 ? ReadU16(row) : ReadU32(row);
             out[x] = red_(pixel) << 16 | green_(pixel) << 8 | blue_(pixel);
         }
     }
@@ -86,12 +89,18 @@ void DecodeEachRow(const Format& format, std::span<const std::uint8_t> bytes,
 
 void DecodeRows(const Format& format, std::span<const std::uint8_t> bytes,
                 std::vector<std::uint32_t>& pixels) {
-    if (format.bitCount <= 8)
-        DecodeEachRow(format, bytes, pixels, DecodeIndexedRow);
-    else if (format.bitCount == 24)
-        DecodeEachRow(format, bytes, pixels, DecodeRgbRow);
-    else
-        DecodeEachRow(format, bytes, pixels, MaskedRowDecoder(format));
+    switch (format.bitCount) {
+    case 1: DecodeEachRow(format, bytes, pixels, DecodeIndexedRow<1>); break;
+    case 4: DecodeEachRow(format, bytes, pixels, DecodeIndexedRow<4>); break;
+    case 8: DecodeEachRow(format, bytes, pixels, DecodeIndexedRow<8>); break;
+    case 16: DecodeEachRow(format, bytes, pixels, MaskedRowDecoder<2>(format)); break;
+    case 24: DecodeEachRow(format, bytes, pixels, DecodeRgbRow<3>); break;
+    default:
+        if (format.compression == Compression::Bitfields)
+            DecodeEachRow(format, bytes, pixels, MaskedRowDecoder<4>(format));
+        else
+            DecodeEachRow(format, bytes, pixels, DecodeRgbRow<4>);
+    }
 }
 
 }  // namespace platform::bmp::detail
