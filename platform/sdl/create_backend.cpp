@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace platform::sdl {
@@ -56,6 +57,7 @@ std::unique_ptr<Backend> CreateBackend(std::string& whyNot) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") EndAtOnceOnDisplayLoss();
     return std::make_unique<SdlBackend>(Size{desktop.w, desktop.h});
 }
 
