@@ -33,12 +33,17 @@ std::string WindowSystemDrivers() {
 void SetHints() {
     // SDL_VIDEODRIVER in the environment still picks any driver (the tests use "dummy").
     SDL_SetHint(SDL_HINT_VIDEODRIVER, WindowSystemDrivers().c_str());
-    // The platform's own window framebuffer shows exactly the rectangles presented; a texture
-    // framebuffer would upload the whole window every time.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Closing the window is one close request: the window's close event, with no SDL_QUIT
     // after it. SDL_QUIT then comes only from outside (a signal) and is a close request too.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+}
+
+// X11's own window framebuffer shows exactly the rectangles presented, where a texture
+// framebuffer (SDL's choice, and the only one on other drivers) uploads the whole window each
+// time; and a lost X display ends the process at once.
+void SetUpX11() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    EndAtOnceOnDisplayLoss();
 }
 
 std::string Reason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -57,7 +62,7 @@ std::unique_ptr<Backend> CreateBackend(std::string& whyNot) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") EndAtOnceOnDisplayLoss();
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SetUpX11();
     return std::make_unique<SdlBackend>(Size{desktop.w, desktop.h});
 }
 
