@@ -123,9 +123,10 @@ bool BitBlt(HDC dst, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32
     const Span down = Clipped(Normalised(y, y1, cy), dstSurface.height, srcSize(srcSurface.height));
     if (across.length == 0 || down.length == 0) return true;
 
-    blit::Area area{static_cast<std::int32_t>(across.dst), static_cast<std::int32_t>(down.dst),
-                    static_cast<std::int32_t>(across.src), static_cast<std::int32_t>(down.src),
-                    static_cast<std::int32_t>(across.length), static_cast<std::int32_t>(down.length)};
+    // Clipped spans lie inside 32-bit surfaces, so they fit 32 bits again.
+    const auto fit = [](std::int64_t value) { return static_cast<std::int32_t>(value); };
+    blit::Area area{fit(across.dst), fit(down.dst), fit(across.src),
+                    fit(down.src), fit(across.length), fit(down.length)};
     if (whiteness) {
         if (dstSurface.format == Surface::Format::Mono) {
             blit::FillWhite(dstSurface.mono, area);

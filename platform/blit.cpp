@@ -55,7 +55,8 @@ using ByteMasks = std::array<std::array<std::uint32_t, 8>, 256>;
 constexpr ByteMasks MakeByteMasks() {
     ByteMasks masks{};
     for (std::uint32_t byte = 0; byte < 256; ++byte)
-        for (std::uint32_t bit = 0; bit < 8; ++bit) masks[byte][bit] = (byte >> bit) & 1u ? ~0u : 0u;
+        for (std::uint32_t bit = 0; bit < 8; ++bit)
+            masks[byte][bit] = (byte >> bit) & 1u ? ~0u : 0u;
     return masks;
 }
 constexpr ByteMasks kByteMasks = MakeByteMasks();
@@ -71,7 +72,8 @@ std::uint64_t FetchBits(const std::uint64_t* row, std::int64_t words, std::int64
 
 // Bits lo to hi - 1 of a word.
 std::uint64_t WordMask(std::int32_t lo, std::int32_t hi) {
-    const std::uint64_t span = hi - lo == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi - lo)) - 1;
+    const std::uint64_t span =
+        hi - lo == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi - lo)) - 1;
     return span << lo;
 }
 
@@ -196,13 +198,15 @@ void MonoToMono(Rop rop, MonoRows dst, MonoRows src, const Area& area) {
 }
 
 void FillWhite(ColorRows dst, const Area& a) {
-    for (std::int32_t y = 0; y < a.h; ++y) std::fill_n(ColorRow(dst, a.dx, a.dy + y), a.w, kColourBits);
+    for (std::int32_t y = 0; y < a.h; ++y)
+        std::fill_n(ColorRow(dst, a.dx, a.dy + y), a.w, kColourBits);
 }
 
 void FillWhite(MonoRows dst, const Area& a) {
     for (std::int32_t y = 0; y < a.h; ++y) {
-        MonoRowWords<CopyOp>(MonoRow(dst, a.dy + y), a.dx, a.w,
-                             [](std::int64_t, std::int32_t, std::int32_t) { return ~std::uint64_t{0}; });
+        MonoRowWords<CopyOp>(
+            MonoRow(dst, a.dy + y), a.dx, a.w,
+            [](std::int64_t, std::int32_t, std::int32_t) { return ~std::uint64_t{0}; });
     }
 }
 

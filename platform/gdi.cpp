@@ -32,6 +32,22 @@ HBITMAP AddBitmap(std::optional<BitmapObject> bitmap) {
     return gdi::AddObject(std::move(*bitmap));
 }
 
+// A one-bit bitmap takes white pixels as 1; a colour one takes the pixels as they are.
+void CopyImage(const bmp::Image& image, BitmapObject& bitmap) {
+    const std::size_t width = std::size_t(image.width);
+    for (std::size_t y = 0; y < std::size_t(image.height); ++y) {
+        const std::uint32_t* row = image.pixels.data() + y * width;
+        if (!bitmap.mono) {
+            for (std::size_t x = 0; x < width; ++x)
+                bitmap.colour[y * width + x] = row[x] & 0x00FFFFFFu;
+            continue;
+        }
+        std::uint64_t* bits = bitmap.bits.data() + y * std::size_t(bitmap.monoPitch);
+        for (std::size_t x = 0; x < width; ++x)
+            bits[x / 64] |= std::uint64_t{row[x] == 0x00FFFFFFu} << (x % 64);
+    }
+}
+
 }  // namespace
 
 HDC CreateCompatibleDC(HDC hdc) {
@@ -137,20 +153,11 @@ Handle LoadImageA(Handle, const char* name, std::uint32_t type, std::int32_t cx,
         return 0;
     }
     const std::optional<bmp::Image> image = bmp::ReadFile(name);
-    if (!image) return 0;
+    if (!image || image->pixels.size() != std::size_t(image->width) * std::size_t(image->height))
+        return 0;
     std::optional<BitmapObject> bitmap = gdi::MakeBitmap(image->width, image->height, image->mono);
     if (!bitmap) return 0;
-    for (std::int32_t y = 0; y < image->height; ++y) {
-        for (std::int32_t x = 0; x < image->width; ++x) {
-            const std::uint32_t pixel = image->pixels[y * std::size_t(image->width) + x];
-            if (bitmap->mono) {
-                const std::uint64_t white = pixel == 0x00FFFFFFu ? 1u : 0u;
-                bitmap->bits[y * bitmap->monoPitch + x / 64] |= white << (x % 64);
-            } else {
-                bitmap->colour[y * std::size_t(image->width) + x] = pixel & 0x00FFFFFFu;
-            }
-        }
-    }
+    CopyImage(*image, *bitmap);
     return AddBitmap(std::move(bitmap));
 }
 

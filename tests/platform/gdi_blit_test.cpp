@@ -146,7 +146,8 @@ const ClipCase kClipCases[] = {
     {"ZeroHeight", 0, 0, 2, 0, 0, 0, {0, 0, 0, 0, 0, 0}},
     {"WhollyOutsideDestination", 4, 0, 3, 2, 0, 0, {0, 0, 0, 0, 0, 0}},
     {"WhollyOutsideSource", 0, 0, 3, 2, 3, 0, {0, 0, 0, 0, 0, 0}},
-    {"FarCoordinates", INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 0, {0, 0, 0, 0, 0, 0}},
+    {"FarCoordinates", INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 0,
+     {0, 0, 0, 0, 0, 0}},
     {"HugeNegativeSize", 1, 1, INT32_MIN, INT32_MIN, 1, 1, {0, 0, 0, 0, 2, 2}},
 };
 
@@ -180,13 +181,14 @@ TEST_P(Clipping, ChangesOnlyTheOverlapOfBothBitmaps) {
     EXPECT_EQ(ReadAll(dst.dc(), 4, 3), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllSides, Clipping,
-    testing::Combine(testing::ValuesIn(kClipCases), testing::Bool(), testing::Bool()),
-    [](const auto& info) {
-        return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_MonoDst" : "_ColourDst") +
-               (std::get<2>(info.param) ? "_MonoSrc" : "_ColourSrc");
-    });
+INSTANTIATE_TEST_SUITE_P(AllSides, Clipping,
+                         testing::Combine(testing::ValuesIn(kClipCases), testing::Bool(),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name +
+                                    (std::get<1>(info.param) ? "_MonoDst" : "_ColourDst") +
+                                    (std::get<2>(info.param) ? "_MonoSrc" : "_ColourSrc");
+                         });
 
 TEST(BitBltRules, WhitenessNeedsNoSourceAndClipsToTheDestination) {
     MemorySurface dst(false, PatternGrid(4, 3));

@@ -83,7 +83,8 @@ TEST_F(WindowDc, IsASourceLikeAnyColourDc) {
     MemorySurface mono(true, 3, 1);
     BitBlt(colour.dc(), 0, 0, 3, 1, dc, 0, 0, SRCCOPY);
     BitBlt(mono.dc(), 0, 0, 3, 1, dc, 0, 0, SRCCOPY);
-    EXPECT_EQ(ReadGrid(colour.dc(), 0, 0, 3, 1), test_support::MakeGrid(3, 1, {0, 0x00123456, 0x00FFFFFF}));
+    EXPECT_EQ(ReadGrid(colour.dc(), 0, 0, 3, 1),
+              test_support::MakeGrid(3, 1, {0, 0x00123456, 0x00FFFFFF}));
     EXPECT_EQ(ReadGrid(mono.dc(), 0, 0, 3, 1), test_support::MakeGrid(3, 1, {0, 0, 0x00FFFFFF}));
 }
 
