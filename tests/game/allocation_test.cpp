@@ -6,7 +6,9 @@
 
 #include "tests/game/game_harness.h"
 
-// Every allocation of this test program is counted.
+// Every allocation of this test program is counted. GCC takes the malloc behind the inlined
+// operator new for a mismatch with operator delete; the pair is matched here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<long> allocations{0};
 }
