@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A picture of the screen or of a window, 0x00RRGGBB, top row first.
+struct Screenshot {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t At(std::int32_t x, std::int32_t y) const {
+        return pixels[static_cast<std::size_t>(y) * width + x];
+    }
+};
+
+// The PNG file's pixels; nothing when it cannot be read.
+std::optional<Screenshot> ReadPng(const std::string& path);
+
+}  // namespace e2e

@@ -1,0 +1,61 @@
+#include "tests/e2e/x_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace {
+
+constexpr milliseconds kStartTimeout(20'000);
+
+// Reads the display number that Xvfb writes, followed by a newline, once it takes clients.
+std::string ReadDisplayNumber(int fd, milliseconds timeout) {
+    std::string number;
+    pollfd readable{fd, POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (poll(&readable, 1, 100) <= 0) continue;
+        char c = 0;
+        if (read(fd, &c, 1) != 1) break;
+        if (c == '\n') return number;
+        number += c;
+    }
+    return {};
+}
+
+}  // namespace
+
+XServer::XServer(int width, int height) {
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        problem_ = "no pipe for Xvfb's display number";
+        return;
+    }
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    ChildProcess::Setup setup{{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten",
+                               "tcp", "-noreset"},
+                              Environment({}),
+                              "",
+                              "",
+                              pipeFds[1]};
+    server_ = std::make_unique<ChildProcess>(setup);
+    close(pipeFds[1]);
+    if (server_->Started()) {
+        const std::string number = ReadDisplayNumber(pipeFds[0], kStartTimeout);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    close(pipeFds[0]);
+    if (display_.empty())
+        problem_ = server_->Started()
+                       ? "Xvfb gave no display number within 20 s"
+                       : "Xvfb cannot be started (scripts/setup test installs it)";
+}
+
+XServer::~XServer() {
+    if (server_) server_->Stop(SIGTERM, milliseconds(5000));
+}
+
+}  // namespace e2e
