@@ -29,19 +29,13 @@ Rect ClipRect(const Rect& rect, std::int32_t width, std::int32_t height) {
     return {x, y, w, h};
 }
 
-void ConvertRects(const PixelBuffer& from, SDL_Surface& to, std::span<const Rect> rects) {
-    const std::int32_t width = std::min(from.width, to.w);
-    const std::int32_t height = std::min(from.height, to.h);
-    const int bytesPerPixel = to.format->BytesPerPixel;
+void ConvertRects(SDL_Surface& from, SDL_Surface& to, std::span<const Rect> rects) {
     for (const Rect& rect : rects) {
-        const Rect part = ClipRect(rect, width, height);
+        const Rect part = ClipRect(rect, std::min(from.w, to.w), std::min(from.h, to.h));
         if (part.w == 0 || part.h == 0) continue;
-        const std::uint32_t* source =
-            from.pixels + static_cast<std::ptrdiff_t>(part.y) * from.pitch + part.x;
-        auto* target = static_cast<std::uint8_t*>(to.pixels) +
-                       static_cast<std::ptrdiff_t>(part.y) * to.pitch + part.x * bytesPerPixel;
-        SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_XRGB8888, source,
-                          from.pitch * kBytesPerPixel, to.format->format, target, to.pitch);
+        SDL_Rect source = ToSdlRect(part);
+        SDL_Rect target = source;
+        SDL_BlitSurface(&from, &source, &to, &target);
     }
 }
 
@@ -53,19 +47,27 @@ PixelBuffer WindowSurface::Fetch(SDL_Window* window) {
         pixels_ = {static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
                    surface_->pitch / kBytesPerPixel};
     } else {
-        buffer_.assign(static_cast<std::size_t>(surface_->w) * surface_->h, 0);
-        pixels_ = {buffer_.data(), surface_->w, surface_->h, surface_->w};
+        TakeBuffer();
     }
     return pixels_;
 }
 
+void WindowSurface::TakeBuffer() {
+    const int width = surface_->w;
+    const int height = surface_->h;
+    buffer_.assign(static_cast<std::size_t>(width) * height, 0);
+    bufferSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(buffer_.data(), width, height, 32,
+                                                        width * kBytesPerPixel,
+                                                        SDL_PIXELFORMAT_XRGB8888);
+    if (bufferSurface_ == nullptr)
+        Release();
+    else
+        pixels_ = {buffer_.data(), width, height, width};
+}
+
 void WindowSurface::Present(SDL_Window* window, std::span<const Rect> rects) {
     if (surface_ == nullptr || rects.empty()) return;
-    if (!buffer_.empty()) {
-        if (SDL_LockSurface(surface_) != 0) return;
-        ConvertRects(pixels_, *surface_, rects);
-        SDL_UnlockSurface(surface_);
-    }
+    if (bufferSurface_ != nullptr) ConvertRects(*bufferSurface_, *surface_, rects);
     updateRects_.clear();
     for (const Rect& rect : rects) {
         const Rect part = ClipRect(rect, pixels_.width, pixels_.height);
@@ -76,6 +78,8 @@ void WindowSurface::Present(SDL_Window* window, std::span<const Rect> rects) {
 }
 
 void WindowSurface::Release() {
+    SDL_FreeSurface(bufferSurface_);
+    bufferSurface_ = nullptr;
     surface_ = nullptr;
     buffer_.clear();
     buffer_.shrink_to_fit();

@@ -24,8 +24,12 @@ public:
     void Release();
 
 private:
-    SDL_Surface* surface_ = nullptr;     // owned by the window
-    std::vector<std::uint32_t> buffer_;  // empty while pixels go straight into surface_
+    // A 32-bit buffer for the window DC, to be converted into surface_.
+    void TakeBuffer();
+
+    SDL_Surface* surface_ = nullptr;        // owned by the window
+    std::vector<std::uint32_t> buffer_;     // empty while pixels go straight into surface_
+    SDL_Surface* bufferSurface_ = nullptr;  // over buffer_, so that SDL keeps its converter
     PixelBuffer pixels_;
     std::vector<SDL_Rect> updateRects_;  // kept between presents, so presenting allocates nothing
 };
@@ -36,8 +40,8 @@ bool HoldsHostPixels(const SDL_Surface& surface);
 // The part of `rect` inside a width x height area; empty (w or h 0) when none is.
 Rect ClipRect(const Rect& rect, std::int32_t width, std::int32_t height);
 
-// Converts these rectangles of `from` into the same places of `to`, in its pixel format. Each
-// rectangle is clipped to both; `to` must be locked when SDL_MUSTLOCK says so.
-void ConvertRects(const PixelBuffer& from, SDL_Surface& to, std::span<const Rect> rects);
+// Copies these rectangles of `from` into the same places of `to`, converting to its pixel
+// format. Each rectangle is clipped to both; SDL locks what must be locked.
+void ConvertRects(SDL_Surface& from, SDL_Surface& to, std::span<const Rect> rects);
 
 }  // namespace platform::sdl

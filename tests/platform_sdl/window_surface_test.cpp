@@ -24,6 +24,14 @@ SurfacePtr MakeSurface(std::int32_t width, std::int32_t height, Uint32 format) {
     return surface;
 }
 
+// A surface over the grid's pixels, as the backend keeps one over its buffer.
+SurfacePtr SurfaceOver(Grid& grid) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(grid.pixels.data(), grid.width,
+                                                         grid.height, 32, grid.width * 4,
+                                                         SDL_PIXELFORMAT_XRGB8888),
+                      &SDL_FreeSurface);
+}
+
 // The surface's pixels read back as 0x00RRGGBB.
 Grid ReadBack(SDL_Surface& surface) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface.w) * surface.h);
@@ -44,12 +52,12 @@ class ConvertRectsTest : public testing::TestWithParam<FormatCase> {};
 // A 5 x 4 source whose every pixel differs; two rectangles, the second partly outside.
 TEST_P(ConvertRectsTest, WritesOnlyTheRectanglesInTheSurfacesFormat) {
     Grid source = test_support::PatternGrid(5, 4);
-    const PixelBuffer from{source.pixels.data(), 5, 4, 5};
+    SurfacePtr from = SurfaceOver(source);
     SurfacePtr to = MakeSurface(5, 4, GetParam().format);
-    ASSERT_TRUE(to) << SDL_GetError();
+    ASSERT_TRUE(from && to) << SDL_GetError();
 
     const Rect rects[] = {{1, 1, 2, 2}, {3, -2, 4, 3}};
-    ConvertRects(from, *to, rects);
+    ConvertRects(*from, *to, rects);
 
     Grid expected = test_support::SolidGrid(5, 4, kUntouched);
     for (std::int32_t y = 1; y <= 2; ++y)
@@ -69,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, ConvertRectsTest,
 
 TEST(ConvertRects, StaysInsideASurfaceSmallerThanTheSource) {
     Grid source = test_support::PatternGrid(4, 4);
-    const PixelBuffer from{source.pixels.data(), 4, 4, 4};
+    SurfacePtr from = SurfaceOver(source);
     SurfacePtr to = MakeSurface(2, 2, SDL_PIXELFORMAT_RGB24);
-    ASSERT_TRUE(to) << SDL_GetError();
+    ASSERT_TRUE(from && to) << SDL_GetError();
 
     const Rect whole[] = {{0, 0, 4, 4}};
-    ConvertRects(from, *to, whole);
+    ConvertRects(*from, *to, whole);
 
     EXPECT_EQ(ReadBack(*to), test_support::MakeGrid(2, 2, {source.at(0, 0), source.at(1, 0),
                                                            source.at(0, 1), source.at(1, 1)}));

@@ -1,0 +1,93 @@
+// What the window backend's conversion path costs on displays whose window surface is not
+// 0x00RRGGBB words: one frame's sprite rectangles converted into the surface, beside memcpy of
+// the same rows into a 32-bit surface.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/sdl/window_surface.h"
+
+namespace {
+
+constexpr int kWidth = 595;
+constexpr int kHeight = 396;
+
+// Sprite rectangles like one frame of the game: 8 large, 16 medium and 32 small asteroids and
+// the ship, spread over the window.
+std::vector<platform::Rect> FrameRects() {
+    std::vector<platform::Rect> rects;
+    const auto add = [&](int count, int size) {
+        for (int i = 0; i < count; ++i) {
+            const int x = (i * 97 + size * 13) % (kWidth - size);
+            const int y = (i * 61 + size * 7) % (kHeight - size);
+            rects.push_back({x, y, size, size});
+        }
+    };
+    add(8, 64);
+    add(16, 40);
+    add(32, 24);
+    add(1, 40);
+    return rects;
+}
+
+std::int64_t Pixels(const std::vector<platform::Rect>& rects) {
+    std::int64_t pixels = 0;
+    for (const platform::Rect& rect : rects) pixels += std::int64_t{rect.w} * rect.h;
+    return pixels;
+}
+
+struct Frame {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight, 0x00336699);
+    std::vector<platform::Rect> rects = FrameRects();
+};
+
+void ConvertFrame(benchmark::State& state, Uint32 format) {
+    Frame frame;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        frame.pixels.data(), kWidth, kHeight, 32, kWidth * 4, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+    for (auto _ : state) {
+        platform::sdl::ConvertRects(*source, *surface, frame.rects);
+        benchmark::DoNotOptimize(surface->pixels);
+    }
+    state.SetBytesProcessed(state.iterations() * Pixels(frame.rects) * 4);
+    SDL_FreeSurface(surface);
+    SDL_FreeSurface(source);
+}
+
+void BM_MemcpyFrameRects(benchmark::State& state) {
+    Frame frame;
+    std::vector<std::uint32_t> target(kWidth * kHeight);
+    for (auto _ : state) {
+        for (const platform::Rect& rect : frame.rects)
+            for (int y = rect.y; y < rect.y + rect.h; ++y)
+                std::memcpy(&target[y * kWidth + rect.x], &frame.pixels[y * kWidth + rect.x],
+                            static_cast<std::size_t>(rect.w) * 4);
+        benchmark::DoNotOptimize(target.data());
+    }
+    state.SetBytesProcessed(state.iterations() * Pixels(frame.rects) * 4);
+}
+
+void BM_ConvertFrameRects_XRGB8888(benchmark::State& state) {
+    ConvertFrame(state, SDL_PIXELFORMAT_XRGB8888);
+}
+void BM_ConvertFrameRects_XBGR8888(benchmark::State& state) {
+    ConvertFrame(state, SDL_PIXELFORMAT_XBGR8888);
+}
+void BM_ConvertFrameRects_RGB24(benchmark::State& state) {
+    ConvertFrame(state, SDL_PIXELFORMAT_RGB24);
+}
+void BM_ConvertFrameRects_RGB565(benchmark::State& state) {
+    ConvertFrame(state, SDL_PIXELFORMAT_RGB565);
+}
+
+BENCHMARK(BM_MemcpyFrameRects);
+BENCHMARK(BM_ConvertFrameRects_XRGB8888);
+BENCHMARK(BM_ConvertFrameRects_XBGR8888);
+BENCHMARK(BM_ConvertFrameRects_RGB24);
+BENCHMARK(BM_ConvertFrameRects_RGB565);
+
+}  // namespace
+
+BENCHMARK_MAIN();
