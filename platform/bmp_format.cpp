@@ -92,11 +92,6 @@ bool SetChannels(Format& format, const std::array<std::uint32_t, 3>& masks) {
     return true;
 }
 
-std::array<std::uint32_t, 3> DefaultMasks(int bitCount) {
-    if (bitCount == 16) return {0x7C00, 0x03E0, 0x001F};
-    return {0xFF0000, 0x00FF00, 0x0000FF};
-}
-
 // Reads the palette at `at`; the offset just past it, or nothing when the file ends inside it.
 std::optional<std::size_t> ReadPalette(Format& format, std::span<const std::uint8_t> bytes,
                                        std::size_t at, std::size_t entryBytes,
@@ -146,8 +141,8 @@ std::optional<Format> ParseFormat(std::span<const std::uint8_t> bytes) {
         const std::uint8_t* masks = bytes.data() + kFileHeaderBytes + kInfoHeaderBytes;
         if (!SetChannels(format, {ReadU32(masks), ReadU32(masks + 4), ReadU32(masks + 8)}))
             return std::nullopt;
-    } else if (format.bitCount >= 16) {
-        SetChannels(format, DefaultMasks(format.bitCount));
+    } else if (format.bitCount == 16) {
+        SetChannels(format, {0x7C00, 0x03E0, 0x001F});  // 5-5-5
     }
 
     std::size_t pixelsStart = headersEnd;

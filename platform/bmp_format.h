@@ -29,7 +29,7 @@ struct Format {
     // 0x00RRGGBB; entries past paletteSize stay black, so any index is safe.
     std::array<std::uint32_t, 256> palette{};
     int paletteSize = 0;
-    std::array<Channel, 3> channels{};  // red, green, blue; 16 and 32 bits only
+    std::array<Channel, 3> channels{};  // red, green, blue; 16 bits and BI_BITFIELDS only
     std::size_t pixelOffset = 0;        // where the pixel data starts
     std::size_t rowBytes = 0;           // uncompressed rows, padded to 4 bytes
 };

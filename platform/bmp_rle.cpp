@@ -47,10 +47,13 @@ private:
         }
     }
 
+    // RLE4 packs two pixels in a byte, high nibble first.
+    unsigned Index(std::uint8_t byte, int i) const {
+        return fourBit_ ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte;
+    }
+
     Step Repeat(int count, std::uint8_t code) {
-        for (int i = 0; i < count; ++i) {
-            Put(fourBit_ ? (i % 2 == 0 ? code >> 4 : code & 0x0F) : code, x_ + i);
-        }
+        for (int i = 0; i < count; ++i) Put(Index(code, i), x_ + i);
         Advance(count);
         return Step::Continue;
     }
@@ -70,10 +73,7 @@ private:
         if (!Has(paddedBytes)) return Step::Truncated;
         if (x_ + count > format_.width) return Step::Done;
         const std::uint8_t* data = bytes_.data() + at_;
-        for (int i = 0; i < count; ++i) {
-            const std::uint8_t byte = data[fourBit_ ? i / 2 : i];
-            Put(fourBit_ ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte, x_ + i);
-        }
+        for (int i = 0; i < count; ++i) Put(Index(data[fourBit_ ? i / 2 : i], i), x_ + i);
         at_ += paddedBytes;
         Advance(count);
         return Step::Continue;
