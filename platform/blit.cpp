@@ -124,17 +124,22 @@ void ColorToColorRows(ColorRows dst, ColorRows src, const Area& a) {
     }
 }
 
-// Up to eight pixels from the low `count` bits of `byte`: 1 gives text ^ flip (the background),
-// 0 gives text.
+// Up to eight pixels from their masks (all ones for a set bit): a set bit gives text ^ flip (the
+// background colour), a clear one text.
 template <typename Op>
-void ExpandByte(std::uint32_t* __restrict d, std::uint32_t byte, std::int32_t count,
+void ExpandPart(std::uint32_t* __restrict d, const std::uint32_t* masks, std::int32_t count,
                 std::uint32_t text, std::uint32_t flip) {
-    const std::uint32_t* masks = kByteMasks[byte].data();
-    if (count == 8) {
-        for (int j = 0; j < 8; ++j) d[j] = Op::Apply(d[j], text ^ (masks[j] & flip));
-    } else {
-        for (int j = 0; j < count; ++j) d[j] = Op::Apply(d[j], text ^ (masks[j] & flip));
-    }
+    for (std::int32_t j = 0; j < count; ++j) d[j] = Op::Apply(d[j], text ^ (masks[j] & flip));
+}
+
+template <typename Op>
+void ExpandEight(std::uint32_t* __restrict d, const std::uint32_t* masks, std::uint32_t text,
+                 std::uint32_t flip) {
+#if defined(__SSE2__)
+    sse2::ExpandEight<Op>(d, masks, text, flip);
+#else
+    ExpandPart<Op>(d, masks, 8, text, flip);
+#endif
 }
 
 template <typename Op>
@@ -148,10 +153,12 @@ void MonoToColorRows(ColorRows dst, MonoRows src, const Area& a, std::uint32_t b
         for (std::int32_t x = 0; x < w; x += 64) {
             const std::uint64_t bits = FetchBits(s, src.pitch, std::int64_t{a.sx} + x);
             const std::int32_t count = std::min(64, w - x);
-            for (std::int32_t j = 0; j < count; j += 8) {
-                ExpandByte<Op>(d + x + j, static_cast<std::uint32_t>(bits >> j) & 0xFFu,
-                               std::min(8, count - j), text, flip);
-            }
+            std::int32_t j = 0;
+            for (; j + 8 <= count; j += 8)
+                ExpandEight<Op>(d + x + j, kByteMasks[(bits >> j) & 0xFFu].data(), text, flip);
+            if (j < count)
+                ExpandPart<Op>(d + x + j, kByteMasks[(bits >> j) & 0xFFu].data(), count - j, text,
+                               flip);
         }
     }
 }

@@ -26,6 +26,21 @@ inline int PackFours(const std::uint32_t* pixels, int count, std::uint32_t bk,
     return j;
 }
 
+// Eight pixels from their eight masks (all ones for a set bit): a set bit gives text ^ flip, a
+// clear one text; each is combined into d by Op, whose operators work on vectors as on integers.
+template <typename Op>
+inline void ExpandEight(std::uint32_t* d, const std::uint32_t* masks, std::uint32_t text,
+                        std::uint32_t flip) {
+    const __m128i textFour = _mm_set1_epi32(static_cast<int>(text));
+    const __m128i flipFour = _mm_set1_epi32(static_cast<int>(flip));
+    for (int half = 0; half < 8; half += 4) {
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + half));
+        const __m128i source = _mm_xor_si128(textFour, _mm_and_si128(mask, flipFour));
+        auto* four = reinterpret_cast<__m128i*>(d + half);
+        _mm_storeu_si128(four, Op::Apply(_mm_loadu_si128(four), source));
+    }
+}
+
 }  // namespace platform::blit::sse2
 
 #endif
