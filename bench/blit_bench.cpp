@@ -1,6 +1,7 @@
 // The transfers the game leans on, each beside memcpy of the same destination bytes in the same
 // run: colour copy, the mask OR (one-bit to colour), the image AND, and mask building (colour to
-// one-bit). Bytes per second count destination bytes.
+// one-bit). Bytes per second count destination bytes. Mask building reads 32 times the bytes it
+// writes, so its colour source is also worth setting beside BM_MemcpyColourBytes.
 
 #include <benchmark/benchmark.h>
 
