@@ -25,7 +25,8 @@ bool Scene::ShowsShipCell(const Screenshot& shot, std::int32_t cell, Place place
     const std::int32_t left = (cell - 1) * cellWidth_;
     for (std::int32_t y = 0; y < ship_.height; ++y) {
         for (std::int32_t x = 0; x < cellWidth_; ++x) {
-            const std::uint32_t want = ship_.pixels[static_cast<std::size_t>(y) * ship_.width + left + x];
+            const std::uint32_t want =
+                ship_.pixels[static_cast<std::size_t>(y) * ship_.width + left + x];
             if (want != kTransparent && shot.At(place.x + x, place.y + y) != want) return false;
         }
     }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -38,14 +38,30 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
+// The number after "NAME: " in xwininfo's report, e.g. "  Width: 595".
+std::optional<int> XwininfoField(const std::string& report, const std::string& name) {
+    const std::string label = "  " + name + ": ";
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    int value = 0;
+    const char* start = report.data() + at + label.size();
+    if (std::from_chars(start, report.data() + report.size(), value).ec != std::errc{})
+        return std::nullopt;
+    return value;
+}
+
 class RealWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Running()) << server.Problem();
         ASSERT_TRUE(scene.Valid()) << "the game's pictures are not beside " << ASTEROIDS_EXE;
         fs::create_directories(ARTIFACT_DIR);
-        environment = Environment({"DISPLAY=" + server.Display(), "SDL_VIDEODRIVER=x11"},
-                                  {"WAYLAND_DISPLAY", "XAUTHORITY"});
+        // Leak checks, in a sanitizer build, skip the system libraries' own leaks.
+        const std::string leakChecks =
+            "LSAN_OPTIONS=print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS;
+        environment = Environment(
+            {"DISPLAY=" + server.Display(), "SDL_VIDEODRIVER=x11", leakChecks},
+            {"WAYLAND_DISPLAY", "XAUTHORITY"});
         game = std::make_unique<ChildProcess>(ChildProcess::Setup{
             {ASTEROIDS_EXE, "--fps", "60"}, environment, Artifact("out.txt"),
             Artifact("err.txt"), -1});
@@ -106,12 +122,8 @@ protected:
 TEST_F(RealWindowTest, TheWindowForm1HasAClientAreaOf595x396) {
     const CommandResult info = Tool({"xwininfo", "-id", window});
     ASSERT_TRUE(info.Succeeded()) << info.out;
-    std::smatch width, height;
-    ASSERT_TRUE(std::regex_search(info.out, width, std::regex(R"(\n\s*Width: (\d+))"))) << info.out;
-    ASSERT_TRUE(std::regex_search(info.out, height, std::regex(R"(\n\s*Height: (\d+))")))
-        << info.out;
-    EXPECT_EQ(width[1], "595");
-    EXPECT_EQ(height[1], "396");
+    EXPECT_EQ(XwininfoField(info.out, "Width"), 595) << info.out;
+    EXPECT_EQ(XwininfoField(info.out, "Height"), 396) << info.out;
     EXPECT_NE(info.out.find("Map State: IsViewable"), std::string::npos) << info.out;
 }
 

@@ -38,7 +38,8 @@ Bytes ReadBytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 struct Spoiling {
@@ -90,8 +91,8 @@ TEST_P(BadAssetTest, GivesOneLineNamingTheFileAndWhyAndStatus2) {
     const fs::path spoiled = folder.path() / asset;
     spoiling->apply(spoiled);
 
-    const std::string command = "cd '" + folder.path().string() +
-                                "' && ./asteroids --headless --frames 3 >out.txt 2>err.txt </dev/null";
+    const std::string command = "cd '" + folder.path().string() + "' && ./asteroids --headless" +
+                                " --frames 3 >out.txt 2>err.txt </dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << "ended by a signal, raw status " << raw;
     EXPECT_EQ(WEXITSTATUS(raw), 2);
