@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/frame_alloc.h"
 #include "bench/frame_game.h"
@@ -18,17 +19,26 @@ namespace frame_bench {
 
 namespace {
 
-constexpr std::int64_t kFrames = 3000;
+constexpr std::int64_t kFrames = 2000;
+constexpr int kRepetitions = 6;  // run interleaved at random, so that a noisy spell hits all
 
 Scene& TheScene() {
     static Scene scene;
     return scene;
 }
 
-// Frames per second of each variant, for the summary after the run.
-std::map<std::string, double>& Rates() {
-    static std::map<std::string, double> rates;
-    return rates;
+struct Totals {
+    double seconds = 0.0;
+    std::int64_t frames = 0;
+    std::int64_t allocations = 0;
+
+    double Rate() const { return seconds > 0.0 ? static_cast<double>(frames) / seconds : 0.0; }
+};
+
+// Every repetition of each variant, summed, for the summary after the run.
+std::map<std::string, Totals>& RunTotals() {
+    static std::map<std::string, Totals> totals;
+    return totals;
 }
 
 bool& Failed() {
@@ -41,24 +51,21 @@ void Fail(benchmark::State& state, const std::string& why) {
     state.SkipWithError(why.c_str());
 }
 
-struct Totals {
-    double seconds = 0.0;
-    std::int64_t frames = 0;
-    std::int64_t allocations = 0;
-
-    void Report(benchmark::State& state, const std::string& name) const {
-        const double rate = seconds > 0.0 ? static_cast<double>(frames) / seconds : 0.0;
-        state.counters["fps"] = rate;
-        state.counters["px_per_frame"] = PixelsPerFrame(TheScene());
-        state.counters["allocs"] = static_cast<double>(allocations);
-        Rates()[name] = rate;
-    }
-};
+void Report(benchmark::State& state, const std::string& name, const Totals& totals) {
+    state.counters["fps"] = totals.Rate();
+    state.counters["px_per_frame"] = PixelsPerFrame(TheScene());
+    state.counters["allocs"] = static_cast<double>(totals.allocations);
+    Totals& run = RunTotals()[name];
+    run.seconds += totals.seconds;
+    run.frames += totals.frames;
+    run.allocations += totals.allocations;
+}
 
 void BM_Ours(benchmark::State& state) {
     const Scene& scene = TheScene();
     Totals totals;
     std::int64_t presented = 0;
+    double firstFrame = 0.0;
     for (auto _ : state) {
         const GameTiming timing = TimeGame(FRAME_BENCH_ASSETS, kFrames);
         state.SetIterationTime(timing.seconds);
@@ -68,10 +75,13 @@ void BM_Ours(benchmark::State& state) {
         totals.frames += kFrames;
         totals.allocations += timing.allocations;
         presented += timing.presentedPixels;
+        firstFrame += timing.firstFrameSeconds;
     }
-    totals.Report(state, "ours");
+    Report(state, "ours", totals);
+    const auto runs = static_cast<double>(state.iterations());
     state.counters["presented_px_per_frame"] =
         static_cast<double>(presented) / static_cast<double>(totals.frames);
+    state.counters["first_frame_ms"] = firstFrame / runs * 1e3;
 }
 
 void BM_Replay(benchmark::State& state, const std::string& name,
@@ -81,11 +91,12 @@ void BM_Replay(benchmark::State& state, const std::string& name,
     const std::unique_ptr<Replay> replay = make(scene, error);
     if (!replay) return Fail(state, error);
     Totals totals;
+    Phases phases;
     for (auto _ : state) {
         replay->Reset();
         const std::int64_t allocationsAtStart = AllocationCount();
         const auto start = std::chrono::steady_clock::now();
-        replay->Play();
+        replay->Play(phases);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         totals.allocations += AllocationCount() - allocationsAtStart;
@@ -95,7 +106,14 @@ void BM_Replay(benchmark::State& state, const std::string& name,
         totals.seconds += seconds;
         totals.frames += kFrames;
     }
-    totals.Report(state, name);
+    Report(state, name, totals);
+    const auto perFrame = [&](double seconds) {
+        return seconds / static_cast<double>(totals.frames) * 1e6;
+    };
+    state.counters["restore_us"] = perFrame(phases.restore);
+    state.counters["save_us"] = perFrame(phases.save);
+    state.counters["draw_us"] = perFrame(phases.draw);
+    state.counters["show_us"] = perFrame(phases.show);
 }
 
 std::unique_ptr<Replay> SdlColorKey(const Scene& scene, std::string& error) {
@@ -108,7 +126,7 @@ std::unique_ptr<Replay> SdlColorKeyRle(const Scene& scene, std::string& error) {
 
 void Register() {
     const auto timed = [](benchmark::internal::Benchmark* b) {
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
     };
     timed(benchmark::RegisterBenchmark("Frames/ours", BM_Ours));
     const std::pair<const char*, std::unique_ptr<Replay> (*)(const Scene&, std::string&)>
@@ -124,27 +142,29 @@ void Register() {
                                            }));
 }
 
-// Ours beside each variant, from this run: the goal is ours / variant at least `goal`.
+// Ours beside each variant, from this run's totals: the goal is ours / variant at least `goal`.
 void PrintSummary() {
-    const std::map<std::string, double>& rates = Rates();
-    const auto ours = rates.find("ours");
-    if (ours == rates.end() || ours->second <= 0.0) return;
-    std::printf("\n%u frames of %d sprites; ours: %.0f frames per second\n",
-                static_cast<unsigned>(kFrames),
-                static_cast<int>(TheScene().frames.front().sprites.size()), ours->second);
-    std::printf("%-18s %14s %14s %8s\n", "variant", "frames/s", "ours/variant", "goal");
+    const std::map<std::string, Totals>& totals = RunTotals();
+    const auto ours = totals.find("ours");
+    if (ours == totals.end() || ours->second.Rate() <= 0.0) return;
+    std::printf("\n%lld frames of %zu sprites, %d runs of each variant interleaved\n",
+                static_cast<long long>(kFrames), TheScene().frames.front().sprites.size(),
+                kRepetitions);
+    std::printf("ours: %.0f frames per second, %lld allocations in its measured frames\n",
+                ours->second.Rate(), static_cast<long long>(ours->second.allocations));
+    std::printf("%-18s %10s %13s %16s\n", "variant", "frames/s", "ours/variant", "goal");
     const std::pair<const char*, double> goals[] = {
         {"sdl_colorkey", 2.5}, {"sdl_colorkey_rle", 2.0}, {"ideal_loop", 0.8},
         {"whole_window", 0.0}};
     for (const auto& [name, goal] : goals) {
-        const auto rate = rates.find(name);
-        if (rate == rates.end() || rate->second <= 0.0) continue;
-        const double ratio = ours->second / rate->second;
+        const auto variant = totals.find(name);
+        if (variant == totals.end() || variant->second.Rate() <= 0.0) continue;
+        const double ratio = ours->second.Rate() / variant->second.Rate();
         char goalText[32] = "-";
         if (goal > 0.0)
-            std::snprintf(goalText, sizeof goalText, ">= %.1f %s", goal,
-                          ratio >= goal ? "met" : "MISSED");
-        std::printf("%-18s %14.0f %14.2f %8s\n", name, rate->second, ratio, goalText);
+            std::snprintf(goalText, sizeof goalText, "at least %.1f: %s", goal,
+                          ratio >= goal ? "met" : "missed");
+        std::printf("%-18s %10.0f %13.2f %16s\n", name, variant->second.Rate(), ratio, goalText);
     }
 }
 
@@ -154,6 +174,12 @@ void PrintSummary() {
 
 int main(int argc, char** argv) {
     using namespace frame_bench;
+    // Interleaved unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (const std::optional<std::string> problem = CheckAssets(FRAME_BENCH_ASSETS)) {

@@ -148,6 +148,7 @@ bool RecordScene(const std::string& assetFolder, std::int64_t frames, Scene& sce
 
 GameTiming TimeGame(const std::string& assetFolder, std::int64_t frames) {
     GameTiming timing;
+    const Clock::time_point runStart = Clock::now();
     Clock::time_point start;
     std::int64_t allocationsAtStart = 0;
     RunGame(assetFolder, frames,
@@ -159,6 +160,8 @@ GameTiming TimeGame(const std::string& assetFolder, std::int64_t frames) {
             return;
         }
         if (present > frames + 1) return;
+        if (present == 2)
+            timing.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
         for (const Rect& rect : rects) timing.presentedPixels += std::int64_t{rect.w} * rect.h;
         if (present == frames + 1) {
             timing.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -21,6 +21,7 @@ bool RecordScene(const std::string& assetFolder, std::int64_t frames, Scene& sce
 
 struct GameTiming {
     double seconds = 0.0;  // the first full copy to the window and every frame, start-up left out
+    double firstFrameSeconds = 0.0;     // from the start of the run to the first frame's present
     std::uint64_t windowChecksum = 0;
     std::int64_t allocations = 0;       // in the timed part
     std::int64_t presentedPixels = 0;   // by the frames' event pumps

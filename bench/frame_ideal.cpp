@@ -102,7 +102,7 @@ public:
         std::fill(window_.data.begin(), window_.data.end(), 0);
     }
 
-    void Play() override { PlayFrames(scene_, *this); }
+    void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
 
     std::uint64_t WindowChecksum() const override {
         return Checksum(window_.data.data(), window_.width, window_.height, window_.width);

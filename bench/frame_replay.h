@@ -2,6 +2,7 @@
 
 // The recorded scene drawn again by other methods, with the same transfers in the same order.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,13 +11,21 @@
 
 namespace frame_bench {
 
+// Seconds spent in each pass of the frames.
+struct Phases {
+    double restore = 0.0;
+    double save = 0.0;
+    double draw = 0.0;
+    double show = 0.0;
+};
+
 class Replay {
 public:
     virtual ~Replay() = default;
     // The back buffer as the tiled background, the window blank, nothing saved.
     virtual void Reset() = 0;
-    // Every frame of the scene.
-    virtual void Play() = 0;
+    // Every frame of the scene, adding the time of each pass to `phases`.
+    virtual void Play(Phases& phases) = 0;
     virtual std::uint64_t WindowChecksum() const = 0;
 };
 
@@ -31,16 +40,29 @@ std::unique_ptr<Replay> MakeWholeWindowReplay(const Scene& scene, std::string& e
 // save under every sprite, draw every sprite, then show the frame. The first frame restores
 // nothing, and its flushes begin with the game's first full copy to the window.
 template <class Method>
-void PlayFrames(const Scene& scene, Method& method) {
+void PlayFrames(const Scene& scene, Method& method, Phases& phases) {
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
     for (std::size_t n = 0; n < scene.frames.size(); ++n) {
         const Frame& frame = scene.frames[n];
         const std::size_t count = frame.sprites.size();
+        const Clock::time_point start = Clock::now();
         if (n > 0)
             for (std::size_t i = 0; i < count; ++i)
                 method.Restore(i, scene.frames[n - 1].sprites[i]);
+        const Clock::time_point restored = Clock::now();
         for (std::size_t i = 0; i < count; ++i) method.Save(i, frame.sprites[i]);
+        const Clock::time_point saved = Clock::now();
         for (std::size_t i = 0; i < count; ++i) method.Draw(i, frame.sprites[i]);
+        const Clock::time_point drawn = Clock::now();
         method.Show(frame);
+        const Clock::time_point shown = Clock::now();
+        phases.restore += since(start, restored);
+        phases.save += since(restored, saved);
+        phases.draw += since(saved, drawn);
+        phases.show += since(drawn, shown);
     }
 }
 

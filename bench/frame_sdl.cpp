@@ -60,7 +60,7 @@ public:
         SDL_FillRect(window_.get(), nullptr, 0);
     }
 
-    void Play() override { PlayFrames(scene_, *this); }
+    void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
 
     std::uint64_t WindowChecksum() const override {
         return Checksum(static_cast<const std::uint32_t*>(window_->pixels), window_->w, window_->h,

@@ -64,7 +64,7 @@ public:
         for (auto& sprite : sprites_) sprite->Create(0);
     }
 
-    void Play() override { PlayFrames(scene_, *this); }
+    void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
 
     std::uint64_t WindowChecksum() const override {
         const platform::PixelBuffer window = window_.Pixels();
