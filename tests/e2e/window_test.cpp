@@ -84,7 +84,8 @@ protected:
     std::string WaitForWindow() {
         const Clock::time_point deadline = Clock::now() + kWindowTimeout;
         while (Clock::now() < deadline && GameRuns()) {
-            const CommandResult found = Tool({"xdotool", "search", "--name", "^Form1$"});
+            const CommandResult found =
+                Tool({"xdotool", "search", "--onlyvisible", "--name", "^Form1$"});
             std::istringstream ids(found.out);
             std::string id;
             if (found.Succeeded() && ids >> id) return id;
