@@ -48,6 +48,8 @@ struct Spoiling {
     std::function<void(const fs::path& path)> apply;
 };
 
+void PrintTo(const Spoiling* spoiling, std::ostream* os) { *os << spoiling->name; }
+
 // A good file becomes a bad one of the same name.
 Spoiling Rewrite(const char* name, std::function<Bytes(Bytes)> change) {
     return {name, [change](const fs::path& path) { WriteBytes(path, change(ReadBytes(path))); }};
@@ -78,10 +80,10 @@ const Spoiling kSpoilings[] = {
      }},
 };
 
-const char* const kAssets[] = {"bck_001.bmp", "m_sh.bmp",  "a_exlr.bmp",
+const std::string kAssets[] = {"bck_001.bmp", "m_sh.bmp",  "a_exlr.bmp",
                                "a_large.bmp", "a_med.bmp", "a_small.bmp"};
 
-class BadAssetTest : public testing::TestWithParam<std::tuple<const Spoiling*, const char*>> {};
+class BadAssetTest : public testing::TestWithParam<std::tuple<const Spoiling*, std::string>> {};
 
 TEST_P(BadAssetTest, GivesOneLineNamingTheFileAndWhyAndStatus2) {
     const auto [spoiling, asset] = GetParam();
