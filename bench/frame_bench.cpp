@@ -126,7 +126,8 @@ std::unique_ptr<Replay> SdlColorKeyRle(const Scene& scene, std::string& error) {
 
 void Register() {
     const auto timed = [](benchmark::internal::Benchmark* b) {
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+        b->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
     };
     timed(benchmark::RegisterBenchmark("Frames/ours", BM_Ours));
     const std::pair<const char*, std::unique_ptr<Replay> (*)(const Scene&, std::string&)>

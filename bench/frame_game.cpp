@@ -51,6 +51,16 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kLeftEvery = 60;
 constexpr std::int64_t kSpaceEvery = 500;
 
+// True when no two asteroid sheets (all but the first) have the same cell size.
+bool AsteroidSheetsDistinct(const std::vector<Sheet>& sheets) {
+    for (std::size_t i = 1; i < sheets.size(); ++i)
+        for (std::size_t j = i + 1; j < sheets.size(); ++j)
+            if (sheets[i].cellWidth == sheets[j].cellWidth &&
+                sheets[i].cellHeight == sheets[j].cellHeight)
+                return false;
+    return true;
+}
+
 // The ship's sheet is the first; an asteroid's is the one of its cell size.
 std::int32_t SheetOf(const std::vector<Sheet>& sheets, const cSprite& sprite, bool ship) {
     if (ship) return 0;
@@ -125,6 +135,8 @@ bool RecordScene(const std::string& assetFolder, std::int64_t frames, Scene& sce
             scene.windowHeight = window.ClientSize().height;
             scene.background = CopyOfStage(Form1Probe::BackBufferDC(form));
             scene.sheets = Form1Probe::DrawnSheets(form, assetFolder);
+            if (!AsteroidSheetsDistinct(scene.sheets))
+                error = "two asteroid sheets have one cell size: their sprites are not told apart";
             return;
         }
         if (present > frames + 1 || !error.empty()) return;
@@ -161,7 +173,8 @@ GameTiming TimeGame(const std::string& assetFolder, std::int64_t frames) {
         }
         if (present > frames + 1) return;
         if (present == 2)
-            timing.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+            timing.firstFrameSeconds =
+                std::chrono::duration<double>(Clock::now() - runStart).count();
         for (const Rect& rect : rects) timing.presentedPixels += std::int64_t{rect.w} * rect.h;
         if (present == frames + 1) {
             timing.seconds = std::chrono::duration<double>(Clock::now() - start).count();

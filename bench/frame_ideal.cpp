@@ -124,7 +124,8 @@ public:
     }
 
     void Show(const Frame& frame) {
-        for (const Rect& r : frame.flushes) CopyRows(window_, back_, {r.x, r.y, r.x, r.y, r.w, r.h});
+        for (const Rect& r : frame.flushes)
+            CopyRows(window_, back_, {r.x, r.y, r.x, r.y, r.w, r.h});
     }
 
 private:

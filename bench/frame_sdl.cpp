@@ -43,7 +43,8 @@ public:
     SdlReplay(const Scene& scene, bool rle, std::string& error) : scene_(scene) {
         back_ = NewSurface(kScreenWidth, kScreenHeight);
         window_ = NewSurface(scene.windowWidth, scene.windowHeight);
-        for (const Sheet& sheet : scene.sheets) sheets_.push_back(LoadSheet(sheet.file, rle, error));
+        for (const Sheet& sheet : scene.sheets)
+            sheets_.push_back(LoadSheet(sheet.file, rle, error));
         if (!scene.frames.empty())
             for (const Placement& placed : scene.frames.front().sprites) {
                 const Sheet& sheet = scene.sheets[static_cast<std::size_t>(placed.sheet)];
@@ -53,8 +54,9 @@ public:
     }
 
     void Reset() override {
+        auto* rows = static_cast<std::uint8_t*>(back_->pixels);
         for (std::int32_t y = 0; y < kScreenHeight; ++y)
-            std::memcpy(static_cast<std::uint8_t*>(back_->pixels) + std::ptrdiff_t{y} * back_->pitch,
+            std::memcpy(rows + std::ptrdiff_t{y} * back_->pitch,
                         scene_.background.data() + std::ptrdiff_t{y} * kScreenWidth,
                         std::size_t{kScreenWidth} * sizeof(std::uint32_t));
         SDL_FillRect(window_.get(), nullptr, 0);

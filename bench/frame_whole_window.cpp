@@ -46,7 +46,8 @@ public:
                 sprite->SpriteData(sheets_[static_cast<std::size_t>(placed.sheet)]);
                 sprites_.push_back(std::move(sprite));
             }
-        if (error.empty() && (back_.Pixels().pixels == nullptr || window_.Pixels().pixels == nullptr))
+        const bool made = back_.Pixels().pixels != nullptr && window_.Pixels().pixels != nullptr;
+        if (error.empty() && !made)
             error = "the back buffer or the window cannot be made";
     }
 
