@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/frame_alloc.h"
+#include "tests/support/allocation_counter.h"
 #include "bench/frame_game.h"
 #include "bench/frame_replay.h"
 #include "game/asset_check.h"
@@ -94,12 +94,12 @@ void BM_Replay(benchmark::State& state, const std::string& name,
     Phases phases;
     for (auto _ : state) {
         replay->Reset();
-        const std::int64_t allocationsAtStart = AllocationCount();
+        const std::int64_t allocationsAtStart = support::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         replay->Play(phases);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        totals.allocations += AllocationCount() - allocationsAtStart;
+        totals.allocations += support::AllocationCount() - allocationsAtStart;
         state.SetIterationTime(seconds);
         if (replay->WindowChecksum() != scene.windowChecksum)
             return Fail(state, name + ": the window differs from the game's");

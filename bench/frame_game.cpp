@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "bench/frame_alloc.h"
+#include "tests/support/allocation_counter.h"
 #include "game/Form1.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
@@ -167,7 +167,7 @@ GameTiming TimeGame(const std::string& assetFolder, std::int64_t frames) {
             [&](const Form1&, const HeadlessBackend& window, std::span<const Rect> rects) {
         const std::int64_t present = window.PresentCount();
         if (present == 1) {
-            allocationsAtStart = AllocationCount();
+            allocationsAtStart = support::AllocationCount();
             start = Clock::now();
             return;
         }
@@ -178,7 +178,7 @@ GameTiming TimeGame(const std::string& assetFolder, std::int64_t frames) {
         for (const Rect& rect : rects) timing.presentedPixels += std::int64_t{rect.w} * rect.h;
         if (present == frames + 1) {
             timing.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            timing.allocations = AllocationCount() - allocationsAtStart;
+            timing.allocations = support::AllocationCount() - allocationsAtStart;
             timing.windowChecksum = WindowChecksum(window);
         }
     });

@@ -1,10 +1,13 @@
-#include "bench/frame_alloc.h"
+#include "tests/support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-// Every allocation of the benchmark program is counted.
+// GCC takes the malloc behind an inlined operator new for a mismatch with operator delete; the
+// pair is matched here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<std::int64_t> allocations{0};
 }
@@ -20,8 +23,8 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace frame_bench {
+namespace support {
 
 std::int64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
-}  // namespace frame_bench
+}  // namespace support
