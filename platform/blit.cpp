@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/blit_avx2.h"
 #include "platform/blit_sse2.h"
 
 namespace platform::blit {
@@ -185,15 +186,42 @@ void MonoToMonoRows(MonoRows dst, MonoRows src, const Area& a) {
     }
 }
 
+constexpr FrameKernels kPlainKernels{
+    {&ColorToColorRows<CopyOp>, &ColorToColorRows<PaintOp>, &ColorToColorRows<AndOp>,
+     &ColorToColorRows<InvertOp>},
+    {&MonoToColorRows<CopyOp>, &MonoToColorRows<PaintOp>, &MonoToColorRows<AndOp>,
+     &MonoToColorRows<InvertOp>},
+};
+
+constinit const FrameKernels* activeKernels = &kPlainKernels;
+
+// Start-up picks the widest set the processor has.
+[[maybe_unused]] const bool widestChosen = UseKernels(KernelSet::Avx2);
+
 }  // namespace
 
+bool UseKernels(KernelSet set) {
+    switch (set) {
+    case KernelSet::Plain: activeKernels = &kPlainKernels; return true;
+    case KernelSet::Avx2:
+#if defined(__x86_64__)
+        if (!avx2::Supported()) return false;
+        activeKernels = &avx2::Kernels();
+        return true;
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
 void ColorToColor(Rop rop, ColorRows dst, ColorRows src, const Area& area) {
-    WithOp(rop, [&]<typename Op>() { ColorToColorRows<Op>(dst, src, area); });
+    activeKernels->colorToColor[static_cast<int>(rop)](dst, src, area);
 }
 
 void MonoToColor(Rop rop, ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
                  std::uint32_t text) {
-    WithOp(rop, [&]<typename Op>() { MonoToColorRows<Op>(dst, src, area, bk, text); });
+    activeKernels->monoToColor[static_cast<int>(rop)](dst, src, area, bk, text);
 }
 
 void ColorToMono(Rop rop, MonoRows dst, ColorRows src, const Area& area, std::uint32_t bk) {

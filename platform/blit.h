@@ -39,4 +39,19 @@ void MonoToMono(Rop rop, MonoRows dst, MonoRows src, const Area& area);
 void FillWhite(ColorRows dst, const Area& area);
 void FillWhite(MonoRows dst, const Area& area);
 
+// The kernels of the transfers that fill a frame, one per raster operation, indexed by Rop.
+struct FrameKernels {
+    void (*colorToColor[4])(ColorRows dst, ColorRows src, const Area& area);
+    void (*monoToColor[4])(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                           std::uint32_t text);
+};
+
+// Plain: portable C++ with SSE2 where the compiler targets it. Avx2: chosen at start-up when the
+// processor has it.
+enum class KernelSet { Plain, Avx2 };
+
+// Makes ColorToColor and MonoToColor run `set`; false, changing nothing, when the processor
+// lacks it. For tests, which check every set.
+bool UseKernels(KernelSet set);
+
 }  // namespace platform::blit

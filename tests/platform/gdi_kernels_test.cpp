@@ -4,12 +4,13 @@
 #include <random>
 #include <sstream>
 
+#include "platform/blit.h"
 #include "platform/gdi.h"
 #include "tests/platform/gdi_surface.h"
 #include "tests/support/pixels.h"
 
 // The transfer kernels against a per-pixel model of BitBlt, on random rectangles at odd offsets
-// over bitmaps wide enough to cross several 64-pixel words.
+// over bitmaps wide enough to cross several 64-pixel words; every kernel set the processor has.
 namespace {
 
 using namespace platform;
@@ -64,10 +65,19 @@ Grid Model(const Grid& dst, bool dstMono, COLORREF dstBk, COLORREF dstText, cons
     return out;
 }
 
-class Kernels : public testing::TestWithParam<std::tuple<bool, bool>> {};
+using blit::KernelSet;
+
+class Kernels : public testing::TestWithParam<std::tuple<KernelSet, bool, bool>> {
+protected:
+    void SetUp() override {
+        if (!blit::UseKernels(std::get<0>(GetParam())))
+            GTEST_SKIP() << "this processor lacks the kernel set";
+    }
+    void TearDown() override { blit::UseKernels(KernelSet::Avx2); }  // start-up's choice
+};
 
 TEST_P(Kernels, MatchThePerPixelModel) {
-    const auto [dstMono, srcMono] = GetParam();
+    const auto [set, dstMono, srcMono] = GetParam();
     std::mt19937 random(dstMono * 2 + srcMono + 1);
     const auto between = [&](std::int32_t lo, std::int32_t hi) {
         return std::uniform_int_distribution<std::int32_t>(lo, hi)(random);
@@ -104,10 +114,14 @@ TEST_P(Kernels, MatchThePerPixelModel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FormatPairs, Kernels, testing::Combine(testing::Bool(), testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "MonoDst" : "ColourDst") +
-                                    (std::get<1>(info.param) ? "MonoSrc" : "ColourSrc");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FormatPairs, Kernels,
+    testing::Combine(testing::Values(KernelSet::Plain, KernelSet::Avx2), testing::Bool(),
+                     testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == KernelSet::Plain ? "Plain" : "Avx2") +
+               (std::get<1>(info.param) ? "MonoDst" : "ColourDst") +
+               (std::get<2>(info.param) ? "MonoSrc" : "ColourSrc");
+    });
 
 }  // namespace
