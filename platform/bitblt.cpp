@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include "platform/blit.h"
@@ -14,43 +13,45 @@ using gdi::Surface;
 
 namespace {
 
-std::optional<blit::Rop> RopOf(std::uint32_t rop) {
+// The kernels' index of a raster operation that takes a source; -1 for any other.
+int RopIndex(std::uint32_t rop) {
     switch (rop) {
-    case SRCCOPY: return blit::Rop::Copy;
-    case SRCPAINT: return blit::Rop::Paint;
-    case SRCAND: return blit::Rop::And;
-    case SRCINVERT: return blit::Rop::Invert;
-    default: return std::nullopt;
+    case SRCCOPY: return static_cast<int>(blit::Rop::Copy);
+    case SRCPAINT: return static_cast<int>(blit::Rop::Paint);
+    case SRCAND: return static_cast<int>(blit::Rop::And);
+    case SRCINVERT: return static_cast<int>(blit::Rop::Invert);
+    default: return -1;
     }
 }
 
-// A span on one axis: destination start, source start, length. A negative length stands for
-// the span that ends at the start, so both starts move back by it.
-struct Span {
-    std::int64_t dst, src, length;
-};
-
-Span Normalised(std::int32_t dst, std::int32_t src, std::int32_t length) {
-    if (length >= 0) return {dst, src, length};
-    return {std::int64_t{dst} + length + 1, std::int64_t{src} + length + 1, -std::int64_t{length}};
+// One axis of a transfer: destination start, source start, length, clipped to [0, dstSize) at
+// the destination and [0, srcSize) at the source. A negative length stands for the span that
+// ends at the start, so both starts move back by it. False when nothing is left.
+bool ClipAxis(std::int32_t dst, std::int32_t src, std::int32_t length, std::int64_t dstSize,
+              std::int64_t srcSize, std::int32_t& clippedDst, std::int32_t& clippedSrc,
+              std::int32_t& clippedLength) {
+    std::int64_t d = dst, s = src, n = length;
+    if (n < 0) d += n + 1, s += n + 1, n = -n;
+    const std::int64_t offset = d - s;  // destination of source coordinate 0
+    const std::int64_t lo = std::max<std::int64_t>({d, 0, offset});
+    const std::int64_t hi = std::min({d + n, dstSize, offset + srcSize});
+    if (hi <= lo) return false;
+    // Clipped spans lie inside 32-bit surfaces, so they fit 32 bits again.
+    clippedDst = static_cast<std::int32_t>(lo);
+    clippedSrc = static_cast<std::int32_t>(lo - offset);
+    clippedLength = static_cast<std::int32_t>(hi - lo);
+    return true;
 }
 
-// Clips a span to [0, dstSize) at the destination and, with a source, to [0, srcSize) there.
-Span Clipped(Span span, std::int64_t dstSize, std::optional<std::int64_t> srcSize) {
-    std::int64_t lo = std::max<std::int64_t>(span.dst, 0);
-    std::int64_t hi = std::min(span.dst + span.length, dstSize);
-    if (srcSize) {
-        const std::int64_t offset = span.dst - span.src;  // destination of source coordinate 0
-        lo = std::max(lo, offset);
-        hi = std::min(hi, offset + *srcSize);
-    }
-    if (hi <= lo) return {0, 0, 0};
-    return {lo, lo - span.dst + span.src, hi - lo};
+bool Clip(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy, std::int32_t x1,
+          std::int32_t y1, const Surface& dst, const Surface& src, blit::Area& area) {
+    return ClipAxis(x, x1, cx, dst.width, src.width, area.dx, area.sx, area.w) &&
+           ClipAxis(y, y1, cy, dst.height, src.height, area.dy, area.sy, area.h);
 }
 
 // The source rows of `area` copied aside, for a transfer whose source and destination share
 // pixels. The buffers keep their capacity between calls.
-Surface CopiedAside(const Surface& src, blit::Area& area) {
+[[gnu::cold]] Surface CopiedAside(const Surface& src, blit::Area& area) {
     static std::vector<std::uint32_t> colour;
     static std::vector<std::uint64_t> mono;
     Surface copy = src;
@@ -99,45 +100,46 @@ void RecordDrawn(DcObject& dc, const blit::Area& area) {
     if (dc.kind == gdi::DcKind::Window) dc.drawn.push_back({area.dx, area.dy, area.w, area.h});
 }
 
+bool Whiten(DcObject& dc, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
+    const Surface surface = gdi::SurfaceOf(dc);
+    blit::Area area{};
+    // The destination stands in for the source, so that only the destination clips.
+    if (surface.format == Surface::Format::None || !Clip(x, y, cx, cy, x, y, surface, surface, area))
+        return true;
+    if (surface.format == Surface::Format::Mono) {
+        blit::FillWhite(surface.mono, area);
+    } else {
+        blit::FillWhite(surface.color, area);
+    }
+    RecordDrawn(dc, area);
+    return true;
+}
+
 }  // namespace
 
 bool BitBlt(HDC dst, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy, HDC src,
             std::int32_t x1, std::int32_t y1, std::uint32_t rop) {
     DcObject* dstDc = gdi::FindDc(dst);
     if (dstDc == nullptr) return false;
-    const bool whiteness = rop == WHITENESS;
-    const std::optional<blit::Rop> op = RopOf(rop);
-    if (!whiteness && !op) return false;
-    const DcObject* srcDc = whiteness ? nullptr : gdi::FindDc(src);
-    if (!whiteness && srcDc == nullptr) return false;
+    if (rop == WHITENESS) return Whiten(*dstDc, x, y, cx, cy);
+    const int op = RopIndex(rop);
+    if (op < 0) return false;
+    const DcObject* srcDc = gdi::FindDc(src);
+    if (srcDc == nullptr) return false;
 
     const Surface dstSurface = gdi::SurfaceOf(*dstDc);
-    const Surface srcSurface = srcDc ? gdi::SurfaceOf(*srcDc) : Surface{};
-    if (dstSurface.format == Surface::Format::None) return true;
-    if (!whiteness && srcSurface.format == Surface::Format::None) return true;
+    const Surface srcSurface = gdi::SurfaceOf(*srcDc);
+    if (dstSurface.format == Surface::Format::None || srcSurface.format == Surface::Format::None)
+        return true;
+    blit::Area area{};
+    if (!Clip(x, y, cx, cy, x1, y1, dstSurface, srcSurface, area)) return true;
 
-    const auto srcSize = [&](std::int32_t size) {
-        return whiteness ? std::nullopt : std::optional<std::int64_t>(size);
-    };
-    const Span across = Clipped(Normalised(x, x1, cx), dstSurface.width, srcSize(srcSurface.width));
-    const Span down = Clipped(Normalised(y, y1, cy), dstSurface.height, srcSize(srcSurface.height));
-    if (across.length == 0 || down.length == 0) return true;
-
-    // Clipped spans lie inside 32-bit surfaces, so they fit 32 bits again.
-    const auto fit = [](std::int64_t value) { return static_cast<std::int32_t>(value); };
-    blit::Area area{fit(across.dst), fit(down.dst), fit(across.src),
-                    fit(down.src), fit(across.length), fit(down.length)};
-    if (whiteness) {
-        if (dstSurface.format == Surface::Format::Mono) {
-            blit::FillWhite(dstSurface.mono, area);
-        } else {
-            blit::FillWhite(dstSurface.color, area);
-        }
-    } else if (SharesPixels(dstSurface, srcSurface)) {
+    const auto kernelRop = static_cast<blit::Rop>(op);
+    if (SharesPixels(dstSurface, srcSurface)) {
         const Surface aside = CopiedAside(srcSurface, area);
-        Transfer(*op, dstSurface, *dstDc, aside, *srcDc, area);
+        Transfer(kernelRop, dstSurface, *dstDc, aside, *srcDc, area);
     } else {
-        Transfer(*op, dstSurface, *dstDc, srcSurface, *srcDc, area);
+        Transfer(kernelRop, dstSurface, *dstDc, srcSurface, *srcDc, area);
     }
     RecordDrawn(*dstDc, area);
     return true;

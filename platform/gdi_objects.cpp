@@ -2,16 +2,9 @@
 
 #include <new>
 
-#include "platform/handle_table.h"
-
 namespace platform::gdi {
 
 namespace {
-
-HandleTable<GdiObject>& Table() {
-    static HandleTable<GdiObject> table;
-    return table;
-}
 
 std::size_t liveObjects = 0;
 
@@ -65,16 +58,6 @@ void RemoveObject(Handle handle) {
     Table().Remove(handle);
 }
 
-BitmapObject* FindBitmap(Handle handle) {
-    GdiObject* object = Table().Find(handle);
-    return object ? std::get_if<BitmapObject>(object) : nullptr;
-}
-
-DcObject* FindDc(Handle handle) {
-    GdiObject* object = Table().Find(handle);
-    return object ? std::get_if<DcObject>(object) : nullptr;
-}
-
 std::size_t LiveObjectCount() { return liveObjects; }
 
 HBITMAP StockBitmap() { return Stock().bitmap; }
@@ -111,30 +94,6 @@ bool CreationAllowed() {
     }
     creationFailure.pending = false;
     return false;
-}
-
-Surface SurfaceOf(const DcObject& dc) {
-    Surface surface;
-    if (dc.kind == DcKind::Window) {
-        if (dc.surface.pixels == nullptr) return surface;
-        surface.format = Surface::Format::Color;
-        surface.width = dc.surface.width;
-        surface.height = dc.surface.height;
-        surface.color = {dc.surface.pixels, dc.surface.pitch};
-        return surface;
-    }
-    BitmapObject* bitmap = dc.kind == DcKind::Memory ? FindBitmap(dc.bitmap) : nullptr;
-    if (bitmap == nullptr) return surface;
-    surface.width = bitmap->width;
-    surface.height = bitmap->height;
-    if (bitmap->mono) {
-        surface.format = Surface::Format::Mono;
-        surface.mono = {bitmap->bits.data(), bitmap->monoPitch};
-    } else {
-        surface.format = Surface::Format::Color;
-        surface.color = {bitmap->colour.data(), bitmap->width};
-    }
-    return surface;
 }
 
 void SetCreationFailure(bool pending, int skip) { creationFailure = {pending, skip}; }

@@ -7,6 +7,7 @@
 
 #include "platform/blit.h"
 #include "platform/gdi.h"
+#include "platform/handle_table.h"
 
 // The objects behind the graphics handles, shared by the files that make up gdi.h.
 namespace platform::gdi {
@@ -45,11 +46,22 @@ struct WindowObject {};
 
 using GdiObject = std::variant<BitmapObject, DcObject, WindowObject>;
 
-// The table. Add counts the object as live unless it is a stock object.
+// The table. Add counts the object as live unless it is a stock object. The look-ups are inline:
+// every transfer makes them.
+inline HandleTable<GdiObject>& Table() {
+    static HandleTable<GdiObject> table;
+    return table;
+}
 Handle AddObject(GdiObject object);
 void RemoveObject(Handle handle);
-BitmapObject* FindBitmap(Handle handle);
-DcObject* FindDc(Handle handle);
+inline BitmapObject* FindBitmap(Handle handle) {
+    GdiObject* object = Table().Find(handle);
+    return object ? std::get_if<BitmapObject>(object) : nullptr;
+}
+inline DcObject* FindDc(Handle handle) {
+    GdiObject* object = Table().Find(handle);
+    return object ? std::get_if<DcObject>(object) : nullptr;
+}
 std::size_t LiveObjectCount();
 
 HBITMAP StockBitmap();
@@ -73,6 +85,28 @@ struct Surface {
     blit::MonoRows mono{nullptr, 0};
 };
 
-Surface SurfaceOf(const DcObject& dc);
+inline Surface SurfaceOf(const DcObject& dc) {
+    Surface surface;
+    if (dc.kind == DcKind::Window) {
+        if (dc.surface.pixels == nullptr) return surface;
+        surface.format = Surface::Format::Color;
+        surface.width = dc.surface.width;
+        surface.height = dc.surface.height;
+        surface.color = {dc.surface.pixels, dc.surface.pitch};
+        return surface;
+    }
+    BitmapObject* bitmap = dc.kind == DcKind::Memory ? FindBitmap(dc.bitmap) : nullptr;
+    if (bitmap == nullptr) return surface;
+    surface.width = bitmap->width;
+    surface.height = bitmap->height;
+    if (bitmap->mono) {
+        surface.format = Surface::Format::Mono;
+        surface.mono = {bitmap->bits.data(), bitmap->monoPitch};
+    } else {
+        surface.format = Surface::Format::Color;
+        surface.color = {bitmap->colour.data(), bitmap->width};
+    }
+    return surface;
+}
 
 }  // namespace platform::gdi
