@@ -50,7 +50,8 @@ template <typename Op>
 void ColorRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::int32_t w) {
     if (w >= 8) {
         const __m256i tail = Op::Apply(Load8(d + w - 8), Load8(s + w - 8));
-        for (std::int32_t x = 0; x + 8 < w; x += 8) Store8(d + x, Op::Apply(Load8(d + x), Load8(s + x)));
+        for (std::int32_t x = 0; x + 8 < w; x += 8)
+            Store8(d + x, Op::Apply(Load8(d + x), Load8(s + x)));
         Store8(d + w - 8, tail);
     } else if (w >= 4) {
         const __m128i tail = Op::Apply(Load4(d + w - 4), Load4(s + w - 4));
@@ -90,20 +91,23 @@ __m256i Expand8(std::uint64_t bits, __m256i text, __m256i flip) {
 template <typename Op>
 void MonoRow(std::uint32_t* d, const std::uint64_t* row, std::int64_t words, std::int64_t sx,
              std::int32_t w, std::uint32_t text, std::uint32_t flip) {
+    const std::uint64_t first = FetchBits(row, words, sx);
     if (w < 8) {
-        const std::uint64_t bits = FetchBits(row, words, sx);
-        for (std::int32_t x = 0; x < w; ++x)
-            d[x] = Op::Apply(d[x], text ^ (static_cast<std::uint32_t>(-((bits >> x) & 1u)) & flip));
+        for (std::int32_t x = 0; x < w; ++x) {
+            const std::uint32_t set = 0u - static_cast<std::uint32_t>((first >> x) & 1u);
+            d[x] = Op::Apply(d[x], text ^ (set & flip));
+        }
         return;
     }
     const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
     const __m256i flipEight = _mm256_set1_epi32(static_cast<int>(flip));
-    const __m256i tail =
-        Op::Apply(Load8(d + w - 8), Expand8(FetchBits(row, words, sx + w - 8), textEight, flipEight));
+    const std::uint64_t tailBits = w <= 64 ? first >> (w - 8) : FetchBits(row, words, sx + w - 8);
+    const __m256i tail = Op::Apply(Load8(d + w - 8), Expand8(tailBits, textEight, flipEight));
     for (std::int32_t x = 0; x + 8 < w; x += 64) {
-        const std::uint64_t bits = FetchBits(row, words, sx + x);
+        const std::uint64_t bits = x == 0 ? first : FetchBits(row, words, sx + x);
         for (std::int32_t j = 0; j < 64 && x + j + 8 < w; j += 8)
-            Store8(d + x + j, Op::Apply(Load8(d + x + j), Expand8(bits >> j, textEight, flipEight)));
+            Store8(d + x + j,
+                   Op::Apply(Load8(d + x + j), Expand8(bits >> j, textEight, flipEight)));
     }
     Store8(d + w - 8, tail);
 }
