@@ -104,8 +104,8 @@ bool Whiten(DcObject& dc, std::int32_t x, std::int32_t y, std::int32_t cx, std::
     const Surface surface = gdi::SurfaceOf(dc);
     blit::Area area{};
     // The destination stands in for the source, so that only the destination clips.
-    if (surface.format == Surface::Format::None || !Clip(x, y, cx, cy, x, y, surface, surface, area))
-        return true;
+    if (surface.format == Surface::Format::None) return true;
+    if (!Clip(x, y, cx, cy, x, y, surface, surface, area)) return true;
     if (surface.format == Surface::Format::Mono) {
         blit::FillWhite(surface.mono, area);
     } else {
