@@ -8,6 +8,7 @@
 #include "platform/blit.h"
 #include "platform/gdi.h"
 #include "platform/handle_table.h"
+#include "platform/pixel_memory.h"
 
 // The objects behind the graphics handles, shared by the files that make up gdi.h.
 namespace platform::gdi {
@@ -23,7 +24,8 @@ struct BitmapObject {
     std::int32_t width = 0;
     std::int32_t height = 0;
     bool mono = true;
-    std::vector<std::uint32_t> colour;  // 32-bit bitmaps: width * height, rows width apart
+    // 32-bit bitmaps: width * height, rows width apart
+    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> colour;
     std::vector<std::uint64_t> bits;    // one-bit bitmaps: monoPitch words a row
     std::ptrdiff_t monoPitch = 0;
     HDC selectedIn = 0;  // the DC holding it; stock bitmaps are never marked
