@@ -29,7 +29,8 @@ public:
         }
         Slot& slot = slots_[index];
         slot.object.emplace(std::move(object));
-        return (slot.generation << kIndexBits) | (index + 1);
+        slot.live = (slot.generation << kIndexBits) | (index + 1);
+        return slot.live;
     }
 
     // The object behind a live handle, or nullptr. The pointer is good until the next Add.
@@ -37,8 +38,7 @@ public:
         const std::uint32_t index = (handle & kIndexMask) - 1;
         if (index >= slots_.size()) return nullptr;
         Slot& slot = slots_[index];
-        if (!slot.object || slot.generation != handle >> kIndexBits) return nullptr;
-        return &*slot.object;
+        return slot.live == handle ? &*slot.object : nullptr;
     }
 
     void Remove(Handle handle) {
@@ -46,6 +46,7 @@ public:
         const std::uint32_t index = (handle & kIndexMask) - 1;
         Slot& slot = slots_[index];
         slot.object.reset();
+        slot.live = 0;
         slot.generation = (slot.generation + 1) & kGenerationMask;
         free_.push_back(index);
     }
@@ -58,6 +59,7 @@ private:
 
     struct Slot {
         std::uint32_t generation = 0;
+        Handle live = 0;  // the handle of the object held, 0 while empty; never 0 when full
         std::optional<Object> object;
     };
 
