@@ -9,9 +9,13 @@
 // Everything below is compiled for AVX2 and has internal linkage, so no AVX2 code can stand in
 // for a shared inline function of the rest of the program. The row loops must stay loops: a
 // library call per short row costs more than the row.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
 #pragma GCC optimize("no-tree-loop-distribute-patterns")
+#endif
 
 namespace platform::blit::avx2 {
 
@@ -135,7 +139,11 @@ const FrameKernels& Kernels() { return kKernels; }
 
 }  // namespace platform::blit::avx2
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 namespace platform::blit::avx2 {
 
