@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/blit_avx2.h"
+#include "platform/blit_bits.h"
 #include "platform/blit_sse2.h"
 
 namespace platform::blit {
@@ -61,15 +62,6 @@ constexpr ByteMasks MakeByteMasks() {
     return masks;
 }
 constexpr ByteMasks kByteMasks = MakeByteMasks();
-
-// The 64 bits of a row of `words` words that start at bit `pos`; bits outside the row read 0.
-std::uint64_t FetchBits(const std::uint64_t* row, std::int64_t words, std::int64_t pos) {
-    const std::int64_t i = pos >> 6;
-    const unsigned shift = static_cast<unsigned>(pos & 63);
-    std::uint64_t bits = i >= 0 && i < words ? row[i] >> shift : 0;
-    if (shift != 0 && i + 1 >= 0 && i + 1 < words) bits |= row[i + 1] << (64 - shift);
-    return bits;
-}
 
 // Bits lo to hi - 1 of a word.
 std::uint64_t WordMask(std::int32_t lo, std::int32_t hi) {

@@ -17,6 +17,8 @@
 #pragma GCC optimize("no-tree-loop-distribute-patterns")
 #endif
 
+#include "platform/blit_bits.h"
+
 namespace platform::blit::avx2 {
 
 namespace {
@@ -72,15 +74,6 @@ void ColorToColorRows(ColorRows dst, ColorRows src, const Area& area) {
     std::uint32_t* d = dst.pixels + a.dy * dst.pitch + a.dx;
     const std::uint32_t* s = src.pixels + a.sy * src.pitch + a.sx;
     for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch) ColorRow<Op>(d, s, a.w);
-}
-
-// The 64 bits of a row of `words` words that start at bit `pos`; bits outside the row read 0.
-std::uint64_t FetchBits(const std::uint64_t* row, std::int64_t words, std::int64_t pos) {
-    const std::int64_t i = pos >> 6;
-    const unsigned shift = static_cast<unsigned>(pos & 63);
-    std::uint64_t bits = i >= 0 && i < words ? row[i] >> shift : 0;
-    if (shift != 0 && i + 1 >= 0 && i + 1 < words) bits |= row[i + 1] << (64 - shift);
-    return bits;
 }
 
 // Eight pixels from the low eight bits of `bits`, first pixel in bit 0: a set bit gives
