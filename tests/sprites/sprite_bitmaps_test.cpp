@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "tests/support/memory_surface.h"
 #include "tests/support/pixels.h"
 
 using platform::COLORREF;
@@ -85,32 +86,8 @@ std::shared_ptr<platform::Picture> PictureOf(const Grid& grid) {
 }
 
 // A colour memory surface of the given pixels, released with itself.
-class Canvas {
-public:
-    explicit Canvas(const Grid& grid) : width_(grid.width), height_(grid.height) {
-        const HDC screen = platform::GetDC(platform::GetDesktopWindow());
-        bitmap_ = platform::CreateCompatibleBitmap(screen, width_, height_);
-        platform::ReleaseDC(platform::GetDesktopWindow(), screen);
-        dc_ = platform::CreateCompatibleDC(0);
-        old_ = platform::SelectObject(dc_, bitmap_);
-        test_support::WriteGrid(dc_, 0, 0, grid);
-    }
-    ~Canvas() {
-        platform::SelectObject(dc_, old_);
-        platform::DeleteObject(bitmap_);
-        platform::DeleteObject(dc_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC dc() const { return dc_; }
-    Grid pixels() const { return ReadGrid(dc_, 0, 0, width_, height_); }
-
-private:
-    std::int32_t width_, height_;
-    platform::HBITMAP bitmap_;
-    HDC dc_;
-    platform::HGDIOBJ old_;
+struct Canvas : test_support::MemorySurface {
+    explicit Canvas(const Grid& grid) : MemorySurface(false, grid) {}
 };
 
 // What a transparent draw of `cell` at (x, y) must give: the sheet's pixel where it is not the
