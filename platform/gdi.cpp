@@ -50,6 +50,20 @@ void CopyImage(const bmp::Image& image, BitmapObject& bitmap) {
     }
 }
 
+// Sets one of a DC's colours and gives the one it replaces; CLR_INVALID for a bad handle.
+COLORREF SwapColour(HDC hdc, COLORREF DcObject::*colour, COLORREF c) {
+    DcObject* dc = gdi::FindDc(hdc);
+    if (dc == nullptr) return CLR_INVALID;
+    const COLORREF previous = dc->*colour;
+    dc->*colour = c;
+    return previous;
+}
+
+COLORREF ColourOf(HDC hdc, COLORREF DcObject::*colour) {
+    const DcObject* dc = gdi::FindDc(hdc);
+    return dc != nullptr ? dc->*colour : CLR_INVALID;
+}
+
 }  // namespace
 
 HDC CreateCompatibleDC(HDC hdc) {
@@ -111,31 +125,10 @@ int GetObjectA(HGDIOBJ obj, int cb, void* out) {
     return static_cast<int>(sizeof record);
 }
 
-COLORREF SetBkColor(HDC hdc, COLORREF c) {
-    DcObject* dc = gdi::FindDc(hdc);
-    if (dc == nullptr) return CLR_INVALID;
-    const COLORREF previous = dc->bk;
-    dc->bk = c;
-    return previous;
-}
-
-COLORREF GetBkColor(HDC hdc) {
-    const DcObject* dc = gdi::FindDc(hdc);
-    return dc != nullptr ? dc->bk : CLR_INVALID;
-}
-
-COLORREF SetTextColor(HDC hdc, COLORREF c) {
-    DcObject* dc = gdi::FindDc(hdc);
-    if (dc == nullptr) return CLR_INVALID;
-    const COLORREF previous = dc->text;
-    dc->text = c;
-    return previous;
-}
-
-COLORREF GetTextColor(HDC hdc) {
-    const DcObject* dc = gdi::FindDc(hdc);
-    return dc != nullptr ? dc->text : CLR_INVALID;
-}
+COLORREF SetBkColor(HDC hdc, COLORREF c) { return SwapColour(hdc, &DcObject::bk, c); }
+COLORREF GetBkColor(HDC hdc) { return ColourOf(hdc, &DcObject::bk); }
+COLORREF SetTextColor(HDC hdc, COLORREF c) { return SwapColour(hdc, &DcObject::text, c); }
+COLORREF GetTextColor(HDC hdc) { return ColourOf(hdc, &DcObject::text); }
 
 Handle GetDesktopWindow() { return gdi::DesktopWindow(); }
 
