@@ -54,8 +54,9 @@ inline std::int32_t RoundToLong(double value) {
     return static_cast<std::int32_t>(r);
 }
 
-// Twips become pixels by rounding both operands, then dividing with truncation.
-inline std::int32_t TwipsToPixels(float twips, float twipsPerPixel) {
+// Twips become pixels by rounding both operands, then dividing with truncation. The host's
+// single-precision sizes widen to double exactly; sizes read by name come as doubles.
+inline std::int32_t TwipsToPixels(double twips, double twipsPerPixel) {
     return CheckedDiv(RoundToLong(twips), RoundToLong(twipsPerPixel));
 }
 

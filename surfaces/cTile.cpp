@@ -14,20 +14,15 @@ platform::HDC HandleFromProperty(double value) {
     return static_cast<platform::HDC>(r);
 }
 
-// TwipsToPixels for a size read by name, which comes as a double.
-std::int32_t PixelsFromTwips(double twips, float twipsPerPixel) {
-    return platform::CheckedDiv(platform::RoundToLong(twips), platform::RoundToLong(twipsPerPixel));
-}
-
 }  // namespace
 
 void cTile::TileObject() {
     const float fTwipsPerPixelX = platform::Screen::TwipsPerPixelX();
     const double dScaleWidth = platform::ReadProperty(m_objRender, "ScaleWidth");
-    const std::int32_t lWidth = PixelsFromTwips(dScaleWidth, fTwipsPerPixelX);
+    const std::int32_t lWidth = platform::TwipsToPixels(dScaleWidth, fTwipsPerPixelX);
     const float fTwipsPerPixelY = platform::Screen::TwipsPerPixelY();
     const double dScaleHeight = platform::ReadProperty(m_objRender, "ScaleHeight");
-    const std::int32_t lHeight = PixelsFromTwips(dScaleHeight, fTwipsPerPixelY);
+    const std::int32_t lHeight = platform::TwipsToPixels(dScaleHeight, fTwipsPerPixelY);
     const platform::HDC hDC = HandleFromProperty(platform::ReadProperty(m_objRender, "hDC"));
     TileDC(hDC, lWidth, lHeight);
 }
