@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -26,7 +27,6 @@ struct Runtime {
     Clock::time_point nextFrameAt;
     std::size_t nextScriptedKeys = 0;
     bool repaintPending = false;
-    std::vector<Rect> presentList;
     bmp::Image lastImage;
 };
 
@@ -105,21 +105,17 @@ struct FormRuntimeAccess::Pump {
         }
     }
 
+    // A repaint shows the whole client area; otherwise exactly what was drawn since the last pump.
     static void Present(Form& form) {
         Runtime& runtime = TheRuntime();
-        std::vector<Rect>& list = runtime.presentList;
-        list.clear();
-        if (runtime.repaintPending) {
-            list.push_back(form.ClientRect());
-        } else {
-            const std::vector<Rect>& drawn = DrawnRects(form.hDC_);
-            list.insert(list.end(), drawn.begin(), drawn.end());
-        }
-        runtime.repaintPending = false;
-        ClearDrawnRects(form.hDC_);
+        const Rect client = form.ClientRect();
+        const std::span<const Rect> list =
+            runtime.repaintPending ? std::span<const Rect>(&client, 1) : DrawnRects(form.hDC_);
         for (const Rect& rect : list)
             runtime.stats.presentedPixels += std::int64_t{rect.w} * rect.h;
         CurrentBackend()->Present(list);
+        runtime.repaintPending = false;
+        ClearDrawnRects(form.hDC_);
     }
 
     static bool IsShown(const Form& form) { return form.state_ == Form::State::Shown; }
