@@ -76,37 +76,66 @@ void ColorToColorRows(ColorRows dst, ColorRows src, const Area& area) {
     for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch) ColorRow<Op>(d, s, a.w);
 }
 
-// Eight pixels from the low eight bits of `bits`, first pixel in bit 0: a set bit gives
-// text ^ flip (the background colour), a clear one text.
-__m256i Expand8(std::uint64_t bits, __m256i text, __m256i flip) {
-    const __m256i select = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
-    const __m256i byte = _mm256_set1_epi32(static_cast<int>(bits & 0xFFu));
-    const __m256i set = _mm256_cmpeq_epi32(_mm256_and_si256(byte, select), select);
+// Eight pixels from bits 8 * group .. 8 * group + 7 of `word`, a 32-bit word broadcast to every
+// lane: a set bit gives text ^ flip (the background colour), a clear one text.
+template <int group>
+__m256i ExpandGroup(__m256i word, __m256i text, __m256i flip) {
+    const __m256i select =
+        _mm256_slli_epi32(_mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128), 8 * group);
+    const __m256i set = _mm256_cmpeq_epi32(_mm256_and_si256(word, select), select);
     return _mm256_xor_si256(text, _mm256_and_si256(set, flip));
+}
+
+__m256i Broadcast(std::uint64_t bits) { return _mm256_set1_epi32(static_cast<int>(bits)); }
+
+// The first `groups` (at most 8) groups of eight pixels from 64 bits, first pixel in bit 0.
+// The groups are independent, so they run last to first from one jump into the list.
+template <typename Op>
+void MonoGroups(std::uint32_t* d, std::uint64_t bits, std::int32_t groups, __m256i text,
+                __m256i flip) {
+    const __m256i low = Broadcast(bits);
+    const __m256i high = Broadcast(bits >> 32);
+    const auto group = [&]<int g>(__m256i word) {
+        Store8(d + 8 * g, Op::Apply(Load8(d + 8 * g), ExpandGroup<g % 4>(word, text, flip)));
+    };
+    switch (groups) {
+    case 8: group.template operator()<7>(high); [[fallthrough]];
+    case 7: group.template operator()<6>(high); [[fallthrough]];
+    case 6: group.template operator()<5>(high); [[fallthrough]];
+    case 5: group.template operator()<4>(high); [[fallthrough]];
+    case 4: group.template operator()<3>(low); [[fallthrough]];
+    case 3: group.template operator()<2>(low); [[fallthrough]];
+    case 2: group.template operator()<1>(low); [[fallthrough]];
+    case 1: group.template operator()<0>(low); [[fallthrough]];
+    default: break;
+    }
 }
 
 template <typename Op>
 void MonoRow(std::uint32_t* d, const std::uint64_t* row, std::int64_t words, std::int64_t sx,
-             std::int32_t w, std::uint32_t text, std::uint32_t flip) {
+             std::int32_t w, __m256i text, __m256i flip) {
     const std::uint64_t first = FetchBits(row, words, sx);
     if (w < 8) {
+        const std::uint32_t textOne = static_cast<std::uint32_t>(_mm256_cvtsi256_si32(text));
+        const std::uint32_t flipOne = static_cast<std::uint32_t>(_mm256_cvtsi256_si32(flip));
         for (std::int32_t x = 0; x < w; ++x) {
             const std::uint32_t set = 0u - static_cast<std::uint32_t>((first >> x) & 1u);
-            d[x] = Op::Apply(d[x], text ^ (set & flip));
+            d[x] = Op::Apply(d[x], textOne ^ (set & flipOne));
         }
         return;
     }
-    const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
-    const __m256i flipEight = _mm256_set1_epi32(static_cast<int>(flip));
+    // The last eight pixels are computed first and stored last, as in ColorRow.
+    std::uint32_t* const last = d + w - 8;
     const std::uint64_t tailBits = w <= 64 ? first >> (w - 8) : FetchBits(row, words, sx + w - 8);
-    const __m256i tail = Op::Apply(Load8(d + w - 8), Expand8(tailBits, textEight, flipEight));
-    for (std::int32_t x = 0; x + 8 < w; x += 64) {
-        const std::uint64_t bits = x == 0 ? first : FetchBits(row, words, sx + x);
-        for (std::int32_t j = 0; j < 64 && x + j + 8 < w; j += 8)
-            Store8(d + x + j,
-                   Op::Apply(Load8(d + x + j), Expand8(bits >> j, textEight, flipEight)));
+    const __m256i tail = Op::Apply(Load8(last), ExpandGroup<0>(Broadcast(tailBits), text, flip));
+    std::int32_t groups = (w - 1) / 8;  // the groups of eight that start before the last eight
+    std::uint64_t bits = first;
+    for (; groups > 8; groups -= 8, d += 64, sx += 64) {
+        MonoGroups<Op>(d, bits, 8, text, flip);
+        bits = FetchBits(row, words, sx + 64);
     }
-    Store8(d + w - 8, tail);
+    MonoGroups<Op>(d, bits, groups, text, flip);
+    Store8(last, tail);
 }
 
 template <typename Op>
@@ -115,8 +144,10 @@ void MonoToColorRows(ColorRows dst, MonoRows src, const Area& area, std::uint32_
     const Area a = area;  // the pixels written could otherwise alias it
     std::uint32_t* d = dst.pixels + a.dy * dst.pitch + a.dx;
     const std::uint64_t* s = src.words + a.sy * src.pitch;
+    const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
+    const __m256i flipEight = _mm256_set1_epi32(static_cast<int>(bk ^ text));
     for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch)
-        MonoRow<Op>(d, s, src.pitch, a.sx, a.w, text, bk ^ text);
+        MonoRow<Op>(d, s, src.pitch, a.sx, a.w, textEight, flipEight);
 }
 
 constexpr FrameKernels kKernels{
