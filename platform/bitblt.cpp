@@ -33,8 +33,8 @@ bool ClipAxis(std::int32_t dst, std::int32_t src, std::int32_t length, std::int6
     std::int64_t d = dst, s = src, n = length;
     if (n < 0) d += n + 1, s += n + 1, n = -n;
     const std::int64_t offset = d - s;  // destination of source coordinate 0
-    const std::int64_t lo = std::max<std::int64_t>({d, 0, offset});
-    const std::int64_t hi = std::min({d + n, dstSize, offset + srcSize});
+    const std::int64_t lo = std::max(std::max<std::int64_t>(d, 0), offset);
+    const std::int64_t hi = std::min(std::min(d + n, dstSize), offset + srcSize);
     if (hi <= lo) return false;
     // Clipped spans lie inside 32-bit surfaces, so they fit 32 bits again.
     clippedDst = static_cast<std::int32_t>(lo);
@@ -101,7 +101,7 @@ void RecordDrawn(DcObject& dc, const blit::Area& area) {
 }
 
 bool Whiten(DcObject& dc, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
-    const Surface surface = gdi::SurfaceOf(dc);
+    const Surface& surface = dc.surface;
     blit::Area area{};
     // The destination stands in for the source, so that only the destination clips.
     if (surface.format == Surface::Format::None) return true;
@@ -127,8 +127,8 @@ bool BitBlt(HDC dst, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32
     const DcObject* srcDc = gdi::FindDc(src);
     if (srcDc == nullptr) return false;
 
-    const Surface dstSurface = gdi::SurfaceOf(*dstDc);
-    const Surface srcSurface = gdi::SurfaceOf(*srcDc);
+    const Surface& dstSurface = dstDc->surface;
+    const Surface& srcSurface = srcDc->surface;
     if (dstSurface.format == Surface::Format::None || srcSurface.format == Surface::Format::None)
         return true;
     blit::Area area{};
@@ -148,7 +148,7 @@ bool BitBlt(HDC dst, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32
 COLORREF GetPixel(HDC hdc, std::int32_t x, std::int32_t y) {
     const DcObject* dc = gdi::FindDc(hdc);
     if (dc == nullptr) return CLR_INVALID;
-    const Surface surface = gdi::SurfaceOf(*dc);
+    const Surface& surface = dc->surface;
     if (x < 0 || y < 0 || x >= surface.width || y >= surface.height) return CLR_INVALID;
     if (surface.format == Surface::Format::Mono) {
         const std::uint64_t word = surface.mono.words[y * surface.mono.pitch + x / 64];
@@ -160,7 +160,7 @@ COLORREF GetPixel(HDC hdc, std::int32_t x, std::int32_t y) {
 COLORREF SetPixel(HDC hdc, std::int32_t x, std::int32_t y, COLORREF c) {
     DcObject* dc = gdi::FindDc(hdc);
     if (dc == nullptr) return CLR_INVALID;
-    const Surface surface = gdi::SurfaceOf(*dc);
+    const Surface& surface = dc->surface;
     if (x < 0 || y < 0 || x >= surface.width || y >= surface.height) return CLR_INVALID;
     COLORREF set = c & 0x00FFFFFFu;
     if (surface.format == Surface::Format::Mono) {

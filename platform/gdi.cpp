@@ -72,6 +72,7 @@ HDC CreateCompatibleDC(HDC hdc) {
     if (!gdi::CreationAllowed()) return 0;
     DcObject dc;
     dc.bitmap = stock;
+    dc.surface = gdi::SurfaceOf(*gdi::FindBitmap(stock));
     return gdi::AddObject(std::move(dc));
 }
 
@@ -93,6 +94,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
     if (!bitmap->stock) bitmap->selectedIn = hdc;
     const HGDIOBJ previous = dc->bitmap;
     dc->bitmap = obj;
+    dc->surface = gdi::SurfaceOf(*bitmap);
     return previous;
 }
 
@@ -173,7 +175,12 @@ void AttachWindowSurface(HDC hdc, const PixelBuffer& surface) {
     if (dc == nullptr) return;
     const bool usable = surface.pixels != nullptr && surface.width > 0 && surface.height > 0 &&
                         surface.pitch >= surface.width;
-    dc->surface = usable ? surface : PixelBuffer{};
+    dc->surface = {};
+    if (!usable) return;
+    dc->surface.format = gdi::Surface::Format::Color;
+    dc->surface.width = surface.width;
+    dc->surface.height = surface.height;
+    dc->surface.color = {surface.pixels, surface.pitch};
 }
 
 const std::vector<Rect>& DrawnRects(HDC hdc) {

@@ -86,6 +86,20 @@ std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, 
     return bitmap;
 }
 
+Surface SurfaceOf(BitmapObject& bitmap) {
+    Surface surface;
+    surface.width = bitmap.width;
+    surface.height = bitmap.height;
+    if (bitmap.mono) {
+        surface.format = Surface::Format::Mono;
+        surface.mono = {bitmap.bits.data(), bitmap.monoPitch};
+    } else {
+        surface.format = Surface::Format::Color;
+        surface.color = {bitmap.colour.data(), bitmap.width};
+    }
+    return surface;
+}
+
 bool CreationAllowed() {
     if (!creationFailure.pending) return true;
     if (creationFailure.skip > 0) {

@@ -34,10 +34,22 @@ struct BitmapObject {
 
 enum class DcKind { Memory, Window, Screen };
 
+// What a DC draws on: none (a window DC without a surface, the screen DC), colour or one-bit.
+struct Surface {
+    enum class Format { None, Color, Mono };
+    Format format = Format::None;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    blit::ColorRows color{nullptr, 0};
+    blit::MonoRows mono{nullptr, 0};
+};
+
 struct DcObject {
     DcKind kind = DcKind::Memory;
     HBITMAP bitmap = 0;       // memory DCs: always a bitmap, the stock one at first
-    PixelBuffer surface;      // window DCs: pixels == nullptr while none is attached
+    // The selected bitmap's pixels, or the window's attached ones; kept here so that a transfer
+    // need not look the bitmap up. A bitmap's pixels never move, and a selected one stays.
+    Surface surface;
     std::vector<Rect> drawn;  // window DCs: rectangles drawn since the window last took them
     COLORREF bk = kWhite;
     COLORREF text = kBlack;
@@ -66,6 +78,8 @@ inline DcObject* FindDc(Handle handle) {
 }
 std::size_t LiveObjectCount();
 
+Surface SurfaceOf(BitmapObject& bitmap);
+
 HBITMAP StockBitmap();
 Handle DesktopWindow();
 HDC DesktopDc();
@@ -76,39 +90,5 @@ std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, 
 // True unless FailNextCreation has picked this creating call to fail; counts it either way.
 bool CreationAllowed();
 void SetCreationFailure(bool pending, int skip);
-
-// What a DC draws on: none (a window DC without a surface, the screen DC), colour or one-bit.
-struct Surface {
-    enum class Format { None, Color, Mono };
-    Format format = Format::None;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    blit::ColorRows color{nullptr, 0};
-    blit::MonoRows mono{nullptr, 0};
-};
-
-inline Surface SurfaceOf(const DcObject& dc) {
-    Surface surface;
-    if (dc.kind == DcKind::Window) {
-        if (dc.surface.pixels == nullptr) return surface;
-        surface.format = Surface::Format::Color;
-        surface.width = dc.surface.width;
-        surface.height = dc.surface.height;
-        surface.color = {dc.surface.pixels, dc.surface.pitch};
-        return surface;
-    }
-    BitmapObject* bitmap = dc.kind == DcKind::Memory ? FindBitmap(dc.bitmap) : nullptr;
-    if (bitmap == nullptr) return surface;
-    surface.width = bitmap->width;
-    surface.height = bitmap->height;
-    if (bitmap->mono) {
-        surface.format = Surface::Format::Mono;
-        surface.mono = {bitmap->bits.data(), bitmap->monoPitch};
-    } else {
-        surface.format = Surface::Format::Color;
-        surface.color = {bitmap->colour.data(), bitmap->width};
-    }
-    return surface;
-}
 
 }  // namespace platform::gdi
