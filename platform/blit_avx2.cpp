@@ -56,8 +56,14 @@ template <typename Op>
 void ColorRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::int32_t w) {
     if (w >= 8) {
         const __m256i tail = Op::Apply(Load8(d + w - 8), Load8(s + w - 8));
-        for (std::int32_t x = 0; x + 8 < w; x += 8)
-            Store8(d + x, Op::Apply(Load8(d + x), Load8(s + x)));
+        std::int32_t x = 0;
+        for (; x + 16 < w; x += 16) {  // two vectors a step: half the loop's own work
+            const __m256i a = Op::Apply(Load8(d + x), Load8(s + x));
+            const __m256i b = Op::Apply(Load8(d + x + 8), Load8(s + x + 8));
+            Store8(d + x, a);
+            Store8(d + x + 8, b);
+        }
+        if (x + 8 < w) Store8(d + x, Op::Apply(Load8(d + x), Load8(s + x)));
         Store8(d + w - 8, tail);
     } else if (w >= 4) {
         const __m128i tail = Op::Apply(Load4(d + w - 4), Load4(s + w - 4));
