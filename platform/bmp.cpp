@@ -1,6 +1,7 @@
 #include "platform/bmp.h"
 
 #include <cstddef>
+#include <new>
 
 #include "platform/bmp_file.h"
 #include "platform/bmp_format.h"
@@ -62,9 +63,13 @@ std::optional<Image> Decode(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<Image> ReadFile(const std::string& path) {
-    const auto bytes = detail::ReadRegularFile(path, kMaxFileBytes);
-    if (!bytes) return std::nullopt;
-    return Decode(*bytes);
+    try {
+        const auto bytes = detail::ReadRegularFile(path, kMaxFileBytes);
+        if (!bytes) return std::nullopt;
+        return Decode(*bytes);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;  // a small file may validly claim an image larger than memory
+    }
 }
 
 std::vector<std::uint8_t> Encode24(const Image& image) {

@@ -22,7 +22,8 @@ struct Image {
 // The image in a file's bytes, or nothing when they are not a bitmap this decoder reads.
 std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
 
-// Reads and decodes a plain file path; nothing for a missing, unreadable or non-regular file.
+// Reads and decodes a plain file path; nothing for a missing, unreadable or non-regular file,
+// and for one whose image is larger than memory can hold.
 std::optional<Image> ReadFile(const std::string& path);
 
 // A bottom-up 24-bit BI_RGB file of the image; empty when its size is outside 1..kMaxSide or

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <optional>
 
 #include "platform/bmp.h"
@@ -149,12 +148,7 @@ Handle LoadImageA(Handle, const char* name, std::uint32_t type, std::int32_t cx,
         cy != 0) {
         return 0;
     }
-    std::optional<bmp::Image> image;
-    try {
-        image = bmp::ReadFile(name);
-    } catch (const std::bad_alloc&) {
-        return 0;  // a file may validly claim an image larger than memory can hold
-    }
+    const std::optional<bmp::Image> image = bmp::ReadFile(name);
     if (!image || image->pixels.size() != std::size_t(image->width) * std::size_t(image->height))
         return 0;
     std::optional<BitmapObject> bitmap = gdi::MakeBitmap(image->width, image->height, image->mono);
