@@ -1,7 +1,8 @@
 #include "game/key_script.h"
 
-#include <charconv>
 #include <sstream>
+
+#include "game/options.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ bool ParseKeys(const std::string& word, platform::ScriptedKeys& keys) {
     return !word.empty();
 }
 
-bool ParseFrame(const std::string& word, std::int64_t& frame) {
-    const char* end = word.data() + word.size();
-    const auto [last, status] = std::from_chars(word.data(), end, frame);
-    return status == std::errc{} && last == end && frame > 0;
-}
-
 }  // namespace
 
 std::optional<std::vector<platform::ScriptedKeys>> ParseKeyScript(std::istream& in,
@@ -34,7 +29,7 @@ std::optional<std::vector<platform::ScriptedKeys>> ParseKeyScript(std::istream& 
         if (!(words >> frameWord) || frameWord[0] == '#') continue;
         platform::ScriptedKeys keys;
         const std::string where = "line " + std::to_string(number) + ": ";
-        if (!ParseFrame(frameWord, keys.frame)) {
+        if (!ParsePositiveCount(frameWord, keys.frame)) {
             error = where + "\"" + frameWord + "\" is not a frame number (1, 2, ...)";
             return std::nullopt;
         }

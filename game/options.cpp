@@ -5,19 +5,23 @@
 
 namespace {
 
-bool ParseCount(std::string_view text, std::int64_t& value) {
-    const char* end = text.data() + text.size();
-    const auto [last, status] = std::from_chars(text.data(), end, value);
-    return status == std::errc{} && last == end && value > 0;
-}
+// Slower rates would wait minutes for a frame, and far slower ones overflow the frame clock.
+constexpr double kMinFramesPerSecond = 0.01;
 
 bool ParseRate(std::string_view text, double& value) {
     const char* end = text.data() + text.size();
     const auto [last, status] = std::from_chars(text.data(), end, value);
-    return status == std::errc{} && last == end && std::isfinite(value) && value > 0.0;
+    return status == std::errc{} && last == end && std::isfinite(value) &&
+           value >= kMinFramesPerSecond;
 }
 
 }  // namespace
+
+bool ParsePositiveCount(std::string_view text, std::int64_t& value) {
+    const char* end = text.data() + text.size();
+    const auto [last, status] = std::from_chars(text.data(), end, value);
+    return status == std::errc{} && last == end && value > 0;
+}
 
 std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error) {
     Options options;
@@ -37,13 +41,14 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (arg == "--frames") {
-            if (!ParseCount(value, options.frames)) {
+            if (!ParsePositiveCount(value, options.frames)) {
                 error = "--frames needs a whole number above 0, not \"" + std::string(value) + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--fps") {
             if (!ParseRate(value, options.fps)) {
-                error = "--fps needs a number above 0, not \"" + std::string(value) + "\"";
+                error = "--fps needs a number of at least 0.01, not \"" + std::string(value) +
+                        "\"";
                 return std::nullopt;
             }
         } else if (arg == "--keys") {
@@ -68,7 +73,7 @@ Close the window to end.
   --keys FILE        script the keys per frame (format below)
   --screenshot FILE  write the window's pixels to FILE as PNG when the game ends
   --stats            print frames, frames per second and pixels presented per frame at the end
-  --fps N            draw at most N frames per second (no cap by default)
+  --fps N            draw at most N frames per second, N from 0.01 up (no cap by default)
   --help             show this text
 
 Key file: one line per change, "FRAME KEYS": FRAME counts from 1 and goes up line by line;

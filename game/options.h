@@ -22,3 +22,6 @@ struct Options {
 std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error);
 
 std::string_view Usage();
+
+// A whole number above 0 that is all of `text`, as in "--frames 300" and the key file's frames.
+bool ParsePositiveCount(std::string_view text, std::int64_t& value);
