@@ -1,10 +1,11 @@
 #include "game/Form1.h"
 
-#include "game/deref.h"
+#include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/numeric.h"
 
 using platform::CheckedDiv;
+using platform::Deref;
 using platform::RoundToLong;
 using platform::Screen;
 

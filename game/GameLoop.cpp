@@ -1,6 +1,6 @@
 #include "game/Form1.h"
 
-#include "game/deref.h"
+#include "platform/errors.h"
 #include "platform/form_runtime.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -9,6 +9,7 @@
 using platform::CheckedAdd;
 using platform::CheckedDiv;
 using platform::CheckedSub;
+using platform::Deref;
 using platform::GetAsyncKeyState;
 using platform::RoundToLong;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,13 @@ private:
 }
 [[noreturn]] inline void RaisePropertyNotFound(const std::string& name) {
     throw HostError(HostErrorKind::PropertyNotFound, "Property not found: " + name);
+}
+
+// An object member used while it is empty raises the host's object-not-set error.
+template <class T>
+T& Deref(const std::shared_ptr<T>& object) {
+    if (!object) RaiseObjectNotSet();
+    return *object;
 }
 
 }  // namespace platform

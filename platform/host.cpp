@@ -42,8 +42,7 @@ float Rnd() {
 void ResetRnd() { rndState = kRndStart; }
 
 double ReadProperty(const std::shared_ptr<const Object>& object, std::string_view name) {
-    if (!object) RaiseObjectNotSet();
-    const std::optional<double> value = object->Property(name);
+    const std::optional<double> value = Deref(object).Property(name);
     if (!value) RaisePropertyNotFound(std::string(name));
     return *value;
 }
@@ -65,8 +64,7 @@ std::shared_ptr<Picture> LoadPicture(const std::string& path) {
 }
 
 HBITMAP PictureHandle(const std::shared_ptr<Picture>& picture) {
-    if (!picture) RaiseObjectNotSet();
-    return picture->Handle();
+    return Deref(picture).Handle();
 }
 
 }  // namespace platform

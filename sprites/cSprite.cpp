@@ -10,16 +10,7 @@
 using platform::CheckedAbs;
 using platform::CheckedAdd;
 using platform::CheckedSub;
-
-namespace {
-
-// The sheet behind a reference; object not set when there is none.
-cSpriteBitmaps& Sheet(const std::shared_ptr<cSpriteBitmaps>& cSpriteData) {
-    if (!cSpriteData) platform::RaiseObjectNotSet();
-    return *cSpriteData;
-}
-
-}  // namespace
+using platform::Deref;
 
 cSprite::cSprite() {
     // The first flush sees a jump from wholly above and to the left of the stage.
@@ -78,13 +69,13 @@ void cSprite::TransparentDraw(platform::HDC hDC, std::int32_t lX, std::int32_t l
     m_lDrawnX = lX;
     m_lCell = lCell;
     m_lDrawnY = lY;
-    Sheet(m_cSpriteData).TransparentDraw(hDC, lX, lY, lCell, bUseBuildDC);
+    Deref(m_cSpriteData).TransparentDraw(hDC, lX, lY, lCell, bUseBuildDC);
 }
 
 void cSprite::Create(platform::HDC /*hDC*/) {
     ClearUp();
-    m_lWidth = Sheet(m_cSpriteData).CellWidth();
-    m_lHeight = Sheet(m_cSpriteData).CellHeight();
+    m_lWidth = Deref(m_cSpriteData).CellWidth();
+    m_lHeight = Deref(m_cSpriteData).CellHeight();
     mGDI::CreateBitmapDC(false, m_hBackgroundDC, m_hBackgroundBitmap, m_hBackgroundOldBitmap,
                          m_lWidth, m_lHeight);
 }
@@ -97,8 +88,8 @@ void cSprite::RestoreBackground(platform::HDC hDC) {
 
 void cSprite::SpriteData(std::shared_ptr<cSpriteBitmaps> cSpriteData) {
     m_cSpriteData = std::move(cSpriteData);
-    m_lWidth = Sheet(m_cSpriteData).CellWidth();
-    m_lHeight = Sheet(m_cSpriteData).CellHeight();
+    m_lWidth = Deref(m_cSpriteData).CellWidth();
+    m_lHeight = Deref(m_cSpriteData).CellHeight();
 }
 
 void cSprite::ClearUp() {
