@@ -36,16 +36,11 @@ std::string ExecutableFolder(const char* argv0) {
 // The backend to play in, or nothing with the reason why not.
 std::unique_ptr<platform::Backend> MakeBackend(bool headless, std::string& whyNot) {
     if (headless) return std::make_unique<platform::headless::HeadlessBackend>();
-#ifdef ASTEROIDS_WITH_SDL
     std::string reason;
     std::unique_ptr<platform::Backend> backend = platform::sdl::CreateBackend(reason);
     if (!backend)
         whyNot = "cannot open a window (" + reason + "); run with --headless to play without one";
     return backend;
-#else
-    whyNot = "the window backend is not built yet; run with --headless";
-    return nullptr;
-#endif
 }
 
 bool ReadKeys(const std::string& path, platform::HostOptions& host, std::string& error) {
