@@ -118,6 +118,8 @@ TEST(Game, AResizeDuringTheGameKeepsTheBoundsAndIsNotRedrawnFromTheBackBuffer) {
     // Wrapping stays at the stage of 595 pixels: a sprite comes back at most a sprite's width
     // and a step beyond it.
     EXPECT_LE(right, kStageWidth + 2 * kLargeSide + 8);
+    ASSERT_GT(run.presents.size(), 3u);
+    ASSERT_EQ(run.finalPixels.size(), 900u * 600u) << "the window keeps the new size";
     EXPECT_EQ(run.presents[3], (std::vector<Rect>{{0, 0, 900, 600}})) << "the repaint";
     EXPECT_EQ(run.finalPixels[550 * 900 + 800], 0x00F0F0F0u) << "the form's colour, never the tile";
 }
