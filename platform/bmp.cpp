@@ -16,9 +16,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 constexpr std::size_t kEncodedHeaderBytes = 14 + 40;
 
-// A 16384 x 16384 32-bit image with room for its headers and palette.
-constexpr std::size_t kMaxFileBytes =
-    static_cast<std::size_t>(kMaxSide) * kMaxSide * 4 + 64 * 1024;
+// The largest image at four bytes a pixel (no row takes more), with room for headers and palette.
+constexpr std::size_t kMaxFileBytes = static_cast<std::size_t>(kMaxPixels) * 4 + 64 * 1024;
 
 bool IsBlackWhite(const detail::Format& format) {
     return format.bitCount == 1 && format.paletteSize == 2 && format.palette[0] == kBlack &&

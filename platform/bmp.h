@@ -9,7 +9,10 @@
 // Windows bitmap files: decoding (what LoadImageA reads) and 24-bit encoding (what tools write).
 namespace platform::bmp {
 
+// The largest picture read or made: each side, and the pixels in all (256 MiB at 32 bits). A file
+// claiming more is refused when its header is read, before any pixel is decoded.
 inline constexpr std::int32_t kMaxSide = 16384;
+inline constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
 struct Image {
     std::int32_t width = 0;

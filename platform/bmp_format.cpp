@@ -48,7 +48,8 @@ InfoFields ReadInfo(const std::uint8_t* info, std::size_t headerBytes) {
 
 bool SetSize(Format& format, std::int64_t width, std::int64_t height) {
     const std::int64_t rows = height < 0 ? -height : height;
-    if (width < 1 || width > kMaxSide || rows < 1 || rows > kMaxSide) return false;
+    if (width < 1 || width > kMaxSide || rows < 1 || rows > kMaxSide || width * rows > kMaxPixels)
+        return false;
     format.width = static_cast<std::int32_t>(width);
     format.height = static_cast<std::int32_t>(rows);
     format.topDown = height < 0;

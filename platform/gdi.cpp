@@ -149,8 +149,7 @@ Handle LoadImageA(Handle, const char* name, std::uint32_t type, std::int32_t cx,
         return 0;
     }
     const std::optional<bmp::Image> image = bmp::ReadFile(name);
-    if (!image || image->pixels.size() != std::size_t(image->width) * std::size_t(image->height))
-        return 0;
+    if (!image) return 0;
     std::optional<BitmapObject> bitmap = gdi::MakeBitmap(image->width, image->height, image->mono);
     if (!bitmap) return 0;
     CopyImage(*image, *bitmap);

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/bmp.h"
+
 namespace platform::gdi {
 
 namespace {
@@ -65,8 +67,8 @@ Handle DesktopWindow() { return Stock().desktopWindow; }
 HDC DesktopDc() { return Stock().desktopDc; }
 
 std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, bool mono) {
-    if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
-        width * height > kMaxBitmapPixels) {
+    if (width <= 0 || height <= 0 || width > bmp::kMaxSide || height > bmp::kMaxSide ||
+        width * height > bmp::kMaxPixels) {
         return std::nullopt;
     }
     BitmapObject bitmap;

@@ -16,9 +16,6 @@ namespace platform::gdi {
 inline constexpr COLORREF kWhite = 0x00FFFFFF;
 inline constexpr COLORREF kBlack = 0x00000000;
 
-// Bitmaps larger than this on a side, or in all, are refused.
-inline constexpr std::int64_t kMaxBitmapSide = 16384;
-inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
 
 struct BitmapObject {
     std::int32_t width = 0;

@@ -224,6 +224,14 @@ inline void AddSizeCases(std::vector<MalformedCase>& cases) {
                          File({.width = width, .height = height}, Bytes(64, 0))});
     cases.push_back({"core header width 0",
                      File({.headerSize = 12, .width = 0, .bitCount = 24}, Bytes(64, 0))});
+    // Run-length codes that end at once make a short file of any size: the header must refuse
+    // more pixels in all than a picture may have.
+    for (const auto& [width, height] : {std::pair{16384, 4097}, std::pair{8193, 8193}}) {
+        cases.push_back({"RLE8 size " + std::to_string(width) + " x " + std::to_string(height),
+                         File({.width = width, .height = height, .bitCount = 8,
+                               .compression = kRle8, .colorsUsed = 2, .palette = {K, W}},
+                              {0, 1})});
+    }
 }
 
 inline Header Masked16(std::vector<std::uint32_t> masks) {
