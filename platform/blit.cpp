@@ -12,27 +12,6 @@ namespace platform::blit {
 
 namespace {
 
-struct CopyOp {
-    static constexpr bool kCopies = true;
-    template <typename T>
-    static T Apply(T, T s) { return s; }
-};
-struct PaintOp {
-    static constexpr bool kCopies = false;
-    template <typename T>
-    static T Apply(T d, T s) { return d | s; }
-};
-struct AndOp {
-    static constexpr bool kCopies = false;
-    template <typename T>
-    static T Apply(T d, T s) { return d & s; }
-};
-struct InvertOp {
-    static constexpr bool kCopies = false;
-    template <typename T>
-    static T Apply(T d, T s) { return d ^ s; }
-};
-
 // Calls `kernel.template operator()<Op>()` with the functor of `rop`.
 template <typename Kernel>
 void WithOp(Rop rop, Kernel kernel) {

@@ -23,24 +23,6 @@ namespace platform::blit::avx2 {
 
 namespace {
 
-// The operators work on vectors as on integers.
-struct CopyOp {
-    template <typename T>
-    static T Apply(T, T s) { return s; }
-};
-struct PaintOp {
-    template <typename T>
-    static T Apply(T d, T s) { return d | s; }
-};
-struct AndOp {
-    template <typename T>
-    static T Apply(T d, T s) { return d & s; }
-};
-struct InvertOp {
-    template <typename T>
-    static T Apply(T d, T s) { return d ^ s; }
-};
-
 __m256i Load8(const std::uint32_t* p) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
