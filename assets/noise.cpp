@@ -36,8 +36,6 @@ float ValueNoise::At(float x, float y, int period, int octave) const {
     return Lerp(top, bottom, ty);
 }
 
-float ValueNoise::At(float x, float y) const { return At(x, y, period_, 0); }
-
 float ValueNoise::Fractal(float x, float y, int octaves) const {
     float sum = 0.0f;
     float total = 0.0f;

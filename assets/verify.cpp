@@ -60,12 +60,15 @@ bool VerifyFile(const std::string& path, const Picture& expected, bool keyed, in
         return Fail(path, "has the wrong size");
     }
     for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
-        const std::string where = " at pixel " + std::to_string(i % expected.width) + ", " +
-                                  std::to_string(i / expected.width);
+        const auto failHere = [&](const std::string& what) {
+            return Fail(path, what + " at pixel " + std::to_string(i % expected.width) + ", " +
+                                  std::to_string(i / expected.width));
+        };
         const bool isKey = image->pixels[i] == kKey;
-        if (expected.inside[i] && isKey) return Fail(path, "has the key colour inside the shape" + where);
-        if (!expected.inside[i] && !isKey) return Fail(path, "has another colour than the key outside the shape" + where);
-        if (image->pixels[i] != expected.pixels[i]) return Fail(path, "reads back another colour" + where);
+        if (expected.inside[i] && isKey) return failHere("has the key colour inside the shape");
+        if (!expected.inside[i] && !isKey)
+            return failHere("has another colour than the key outside the shape");
+        if (image->pixels[i] != expected.pixels[i]) return failHere("reads back another colour");
     }
     if (keyed && !CellBordersAreKey(*image, cellsAcross)) {
         return Fail(path, "has a shape touching the edge of its cell");
