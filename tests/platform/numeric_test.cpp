@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/numeric.h"
+#include "tests/support/host_errors.h"
 
 namespace {
 
@@ -24,14 +25,10 @@ struct Case {
     HostErrorKind error = HostErrorKind::Overflow;
 };
 
+// The host error the call raised, or nothing with its value in `value`.
 std::optional<HostErrorKind> ErrorOf(const std::function<std::int32_t()>& call,
                                      std::int32_t& value) {
-    try {
-        value = call();
-        return std::nullopt;
-    } catch (const HostError& e) {
-        return e.kind();
-    }
+    return test_support::HostErrorOf([&] { value = call(); });
 }
 
 const Case kCases[] = {

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/errors.h"
+#include "tests/support/host_errors.h"
 #include "tests/support/memory_surface.h"
 #include "tests/support/pixels.h"
 
@@ -18,6 +18,7 @@ using platform::COLORREF;
 using platform::HDC;
 using test_support::Grid;
 using test_support::MakeGrid;
+using test_support::RaisedKind;
 using test_support::ReadGrid;
 
 // Reads what a sheet holds. Defined here only: one probe for the whole test program.
@@ -300,16 +301,6 @@ TEST_F(SpriteSheet, CellPositionsFollowTheGridRowByRowWithoutClamping) {
 
 // ---- Host errors ----
 
-platform::HostErrorKind ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const platform::HostError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no host error raised";
-    return {};
-}
-
 TEST_F(SpriteSheet, DrawingRaisesDivisionByZeroOnASheetWithNoCellsAndOverflowOnWildCells) {
     using platform::HostErrorKind;
     cSpriteBitmaps empty;
@@ -329,9 +320,9 @@ TEST_F(SpriteSheet, DrawingRaisesDivisionByZeroOnASheetWithNoCellsAndOverflowOnW
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ErrorOf([&] { c.sheet.TransparentDraw(dc, 0, 0, c.cell, true); }), c.error);
-        EXPECT_EQ(ErrorOf([&] { c.sheet.TransparentDraw(dc, 0, 0, c.cell, false); }), c.error);
-        EXPECT_EQ(ErrorOf([&] { c.sheet.DirectBltSprite(dc, 0, 0, c.cell); }), c.error);
+        EXPECT_EQ(RaisedKind([&] { c.sheet.TransparentDraw(dc, 0, 0, c.cell, true); }), c.error);
+        EXPECT_EQ(RaisedKind([&] { c.sheet.TransparentDraw(dc, 0, 0, c.cell, false); }), c.error);
+        EXPECT_EQ(RaisedKind([&] { c.sheet.DirectBltSprite(dc, 0, 0, c.cell); }), c.error);
         EXPECT_EQ(canvas.pixels(), test_support::PatternGrid(4, 4));
     }
 }
@@ -351,7 +342,7 @@ TEST_F(SpriteSheet, ZeroCellCountRaisesDivisionByZeroOutOfTheCreate) {
         SCOPED_TRACE(c.name);
         cSpriteBitmaps sheet;
         ASSERT_TRUE(sheet.CreateFromFile(sheetFile_, 1, 1));
-        EXPECT_EQ(ErrorOf([&] { sheet.CreateFromFile(sheetFile_, c.across, c.down); }),
+        EXPECT_EQ(RaisedKind([&] { sheet.CreateFromFile(sheetFile_, c.across, c.down); }),
                   platform::HostErrorKind::DivisionByZero);
         EXPECT_EQ(Probe::Held(sheet), "11 11 00");
         EXPECT_EQ(Probe::Sizes(sheet), c.sizes);

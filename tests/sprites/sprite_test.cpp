@@ -16,11 +16,12 @@
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"
 #include "surfaces/mGDI.h"
+#include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"
 
-using platform::HostError;
 using platform::HostErrorKind;
 using platform::Rect;
+using test_support::RaisedKind;
 
 namespace {
 
@@ -37,18 +38,6 @@ constexpr std::uint32_t kWhite = 0x00FFFFFF;
 struct Point {
     std::int32_t x, y;
 };
-
-// Runs `action` and returns the kind of host error it raised; fails when it raised none.
-template <typename Action>
-HostErrorKind RaisedKind(Action action) {
-    try {
-        action();
-    } catch (const HostError& error) {
-        return error.kind();
-    }
-    ADD_FAILURE() << "no host error was raised";
-    return HostErrorKind::PropertyNotFound;
-}
 
 // A one-cell 32 x 32 sheet: distinct opaque colours, with a white (transparent) diagonal band.
 std::shared_ptr<cSpriteBitmaps> MakeSheet() {

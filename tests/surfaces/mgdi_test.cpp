@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"
 
 namespace {
@@ -172,12 +173,10 @@ TEST_F(MemorySurfaces, CopyPictureDCCopyIsIndependentOfThePicture) {
 
 TEST_F(MemorySurfaces, CopyPictureDCWithoutPictureRaisesObjectNotSetAndLeaksNothing) {
     Surface s;
-    try {
-        mGDI::CopyPictureDC(false, nullptr, s.hDC, s.hBitmap, s.hOldBitmap);
-        FAIL() << "no error raised";
-    } catch (const HostError& e) {
-        EXPECT_EQ(e.kind(), HostErrorKind::ObjectNotSet);
-    }
+    EXPECT_EQ(test_support::RaisedKind([&] {
+                  mGDI::CopyPictureDC(false, nullptr, s.hDC, s.hBitmap, s.hOldBitmap);
+              }),
+              HostErrorKind::ObjectNotSet);
     EXPECT_EQ(s.hDC, 0u);
     EXPECT_EQ(LiveGdiObjects(), baseline_);
 }

@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/gdi.h"
 #include "platform/host.h"
+#include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"
 
 namespace {
@@ -22,6 +23,7 @@ using platform::HostErrorKind;
 using platform::Rect;
 using test_support::Grid;
 using test_support::PatternGrid;
+using test_support::RaisedKind;
 using test_support::TempDir;
 
 constexpr COLORREF kBackground = 0x00123456;
@@ -192,12 +194,7 @@ TEST_F(TileTest, TileDCTrapsWhenAStepOverflows) {
     tile.FileName(pathA);
     Window window(8, 8);
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    try {
-        tile.TileDC(window.hdc(), -1, kMax);
-        FAIL() << "no overflow";
-    } catch (const platform::HostError& e) {
-        EXPECT_EQ(e.kind(), HostErrorKind::Overflow);
-    }
+    EXPECT_EQ(RaisedKind([&] { tile.TileDC(window.hdc(), -1, kMax); }), HostErrorKind::Overflow);
 }
 
 TEST_F(TileTest, TileDCWithoutAnImageDrawsNothing) {
@@ -278,12 +275,7 @@ TEST_F(TileTest, PictureReplacesTheImageAndDropsTheRenderObject) {
 
 TEST_F(TileTest, PictureWithoutAPictureRaisesObjectNotSet) {
     cTile tile;
-    try {
-        tile.Picture(nullptr);
-        FAIL() << "no error";
-    } catch (const platform::HostError& e) {
-        EXPECT_EQ(e.kind(), HostErrorKind::ObjectNotSet);
-    }
+    EXPECT_EQ(RaisedKind([&] { tile.Picture(nullptr); }), HostErrorKind::ObjectNotSet);
     EXPECT_EQ(Shown(tile), "nothing");
 }
 
@@ -356,12 +348,7 @@ TEST_F(TileObjectTest, HostErrorsPassToTheCaller) {
         auto render = std::make_shared<RenderObject>(c.properties);
         cTile tile;
         tile.Initialise(render);
-        try {
-            tile.TileObject();
-            ADD_FAILURE() << "no error";
-        } catch (const platform::HostError& e) {
-            EXPECT_EQ(e.kind(), c.error);
-        }
+        EXPECT_EQ(RaisedKind([&] { tile.TileObject(); }), c.error);
         if (!c.reads.empty()) {
             EXPECT_EQ(render->reads, c.reads);
         }
@@ -370,12 +357,7 @@ TEST_F(TileObjectTest, HostErrorsPassToTheCaller) {
 
 TEST_F(TileObjectTest, NoRenderObjectRaisesObjectNotSet) {
     cTile tile;
-    try {
-        tile.TileObject();
-        FAIL() << "no error";
-    } catch (const platform::HostError& e) {
-        EXPECT_EQ(e.kind(), HostErrorKind::ObjectNotSet);
-    }
+    EXPECT_EQ(RaisedKind([&] { tile.TileObject(); }), HostErrorKind::ObjectNotSet);
 }
 
 }  // namespace

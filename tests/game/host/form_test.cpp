@@ -13,6 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "tests/support/host_errors.h"
 
 namespace {
 
@@ -107,12 +108,9 @@ TEST_F(FormTest, PropertiesAreReadByName) {
     EXPECT_DOUBLE_EQ(platform::ReadProperty(object, "ScaleHeight"), 5940.0);
     EXPECT_DOUBLE_EQ(platform::ReadProperty(object, "hDC"), form->hDC());
     EXPECT_NE(form->hDC(), 0u);
-    try {
-        platform::ReadProperty(object, "Width");
-        FAIL() << "an unknown property is an error";
-    } catch (const platform::HostError& error) {
-        EXPECT_EQ(error.kind(), platform::HostErrorKind::PropertyNotFound);
-    }
+    EXPECT_EQ(test_support::RaisedKind([&] { platform::ReadProperty(object, "Width"); }),
+              platform::HostErrorKind::PropertyNotFound)
+        << "an unknown property is an error";
 }
 
 TEST_F(FormTest, RefreshPaintsAndPresentsTheWholeClientAtOnce) {
