@@ -5,9 +5,11 @@
 #include <string>
 
 #include "platform/bmp.h"
-#include "tests/e2e/screenshot.h"
+#include "tests/support/png.h"
 
 namespace e2e {
+
+using test_support::Screenshot;
 
 struct Place {
     std::int32_t x = 0;
@@ -41,10 +43,11 @@ public:
     std::int64_t PixelsOverBackground(const Screenshot& shot) const;
     // Pixels outside the ship's home cell where two shots differ.
     std::int64_t ChangesAwayFromShip(const Screenshot& a, const Screenshot& b) const;
+    // The tiled background's colour at (x, y), 0x00RRGGBB.
+    std::uint32_t TileAt(std::int32_t x, std::int32_t y) const;
 
 private:
     bool InShipHome(std::int32_t x, std::int32_t y) const;
-    std::uint32_t TileAt(std::int32_t x, std::int32_t y) const;
 
     platform::bmp::Image tile_;
     platform::bmp::Image ship_;

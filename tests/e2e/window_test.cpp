@@ -12,8 +12,8 @@
 
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/scene.h"
-#include "tests/e2e/screenshot.h"
 #include "tests/e2e/x_server.h"
+#include "tests/support/png.h"
 
 // The real program in a real window under Xvfb, driven and watched from outside as a user and a
 // window system would: xdotool, xwininfo, ImageMagick's import and a close request of our own.
@@ -101,7 +101,7 @@ protected:
         const Clock::time_point deadline = Clock::now() + kPictureTimeout;
         while (Clock::now() < deadline && GameRuns()) {
             if (Tool({"import", "-window", window, "png:" + file}).Succeeded()) {
-                std::optional<Screenshot> shot = ReadPng(file);
+                std::optional<Screenshot> shot = test_support::ReadPng(file);
                 if (shot && wanted(*shot)) return shot;
             }
             std::this_thread::sleep_for(milliseconds(20));

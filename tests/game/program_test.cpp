@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "tests/e2e/scene.h"
 #include "tests/game/game_harness.h"
+#include "tests/support/png.h"
 
 // The real program, copied into a folder of its own so that it finds only the pictures that the
 // case puts there.
@@ -83,12 +85,19 @@ TEST_F(ProgramTest, AScriptedCloseEndsWithStatus0AndTheScreenshotAndStats) {
     EXPECT_NE(run.out.find("frames: 5\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("pixels presented per frame: "), std::string::npos) << run.out;
 
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_file(&image, (folder.path() / "shot.png").c_str()), 0);
-    EXPECT_EQ(image.width, 595u);
-    EXPECT_EQ(image.height, 396u);
-    png_image_free(&image);
+    const std::optional<test_support::Screenshot> shot =
+        test_support::ReadPng((folder.path() / "shot.png").string());
+    ASSERT_TRUE(shot) << "no readable shot.png";
+    ASSERT_EQ(shot->width, 595);
+    ASSERT_EQ(shot->height, 396);
+    const e2e::Scene scene(Dir());
+    ASSERT_TRUE(scene.Valid());
+    EXPECT_TRUE(scene.ShowsShipCell(*shot, 1, scene.ShipHome())) << "the ship's first cell";
+    // Asteroids start in the top-left quarter and move at most 8 pixels a frame; one that wraps
+    // comes back beyond the right or bottom edge. In 5 frames none reaches this block.
+    for (std::int32_t y = 280; y < 360; ++y)
+        for (std::int32_t x = 380; x < 560; ++x)
+            ASSERT_EQ(shot->At(x, y), scene.TileAt(x, y)) << "background at " << x << "," << y;
 }
 
 TEST_F(ProgramTest, AKeyFileIsReadOrRefusedWithItsLine) {

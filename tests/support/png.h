@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace e2e {
+namespace test_support {
 
 // A picture of the screen or of a window, 0x00RRGGBB, top row first.
 struct Screenshot {
@@ -21,4 +21,4 @@ struct Screenshot {
 // The PNG file's pixels; nothing when it cannot be read.
 std::optional<Screenshot> ReadPng(const std::string& path);
 
-}  // namespace e2e
+}  // namespace test_support

@@ -1,10 +1,10 @@
-#include "tests/e2e/screenshot.h"
+#include "tests/support/png.h"
 
 #include <png.h>
 
 #include <cstring>
 
-namespace e2e {
+namespace test_support {
 
 std::optional<Screenshot> ReadPng(const std::string& path) {
     png_image image;
@@ -24,4 +24,4 @@ std::optional<Screenshot> ReadPng(const std::string& path) {
     return shot;
 }
 
-}  // namespace e2e
+}  // namespace test_support
