@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 #include "tests/platform/gdi_surface.h"
 #include "tests/support/pixels.h"
+#include "tests/support/window_surface.h"
 
 namespace {
 
@@ -18,15 +19,16 @@ using test_support::ReadGrid;
 class WindowDc : public testing::Test {
 protected:
     static constexpr std::uint32_t kPadding = 0xDEADBEEF;
-    WindowDc() : pixels(6 * 3, kPadding), dc(CreateWindowDC()) {
+    static std::vector<std::uint32_t> Buffer() {
+        std::vector<std::uint32_t> buffer(6 * 3, kPadding);
         for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 4; ++x) pixels[y * 6 + x] = 0;
-        AttachWindowSurface(dc, {pixels.data(), 4, 3, 6});
+            for (int x = 0; x < 4; ++x) buffer[y * 6 + x] = 0;
+        return buffer;
     }
-    ~WindowDc() override { DeleteWindowDC(dc); }
 
-    std::vector<std::uint32_t> pixels;
-    HDC dc;
+    test_support::WindowSurface window{4, 3, Buffer(), 6};
+    const HDC dc = window.dc();
+    const std::vector<std::uint32_t>& pixels = window.stored();
 };
 
 TEST_F(WindowDc, DrawsIntoTheBufferAndRecordsTheClippedRectangles) {

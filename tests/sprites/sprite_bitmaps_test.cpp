@@ -13,6 +13,7 @@
 #include "tests/support/host_errors.h"
 #include "tests/support/memory_surface.h"
 #include "tests/support/pixels.h"
+#include "tests/support/window_surface.h"
 
 using platform::COLORREF;
 using platform::HDC;
@@ -238,17 +239,11 @@ TEST_F(SpriteSheet, BuildPathWritesOnlyTheCellRectangleOnce) {
     cSpriteBitmaps sheet;
     ASSERT_TRUE(sheet.CreateFromFile(sheetFile_, 2, 1, "", kGreen));
     const Grid dest = test_support::PatternGrid(6, 4);
-    std::vector<std::uint32_t> stored;
-    for (COLORREF c : dest.pixels) stored.push_back(platform::ToStored(c));
-    const HDC window = platform::CreateWindowDC();
-    platform::AttachWindowSurface(window, {stored.data(), 6, 4, 6});
+    const test_support::WindowSurface window(dest);
 
-    sheet.TransparentDraw(window, 3, 1, 2, true);
-    EXPECT_EQ(platform::DrawnRects(window), (std::vector<platform::Rect>{{3, 1, 2, 2}}));
-    Grid drawn{6, 4, {}};
-    for (std::uint32_t p : stored) drawn.pixels.push_back(platform::FromStored(p));
-    EXPECT_EQ(drawn, Composed(dest, kSheet, 2, 2, 2, 3, 1, kGreen));
-    platform::DeleteWindowDC(window);
+    sheet.TransparentDraw(window.dc(), 3, 1, 2, true);
+    EXPECT_EQ(window.drawn(), (std::vector<platform::Rect>{{3, 1, 2, 2}}));
+    EXPECT_EQ(window.pixels(), Composed(dest, kSheet, 2, 2, 2, 3, 1, kGreen));
 }
 
 TEST_F(SpriteSheet, DirectBltSpriteDrawsTheCellAsTheImageHoldsIt) {

@@ -18,6 +18,7 @@
 #include "surfaces/mGDI.h"
 #include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"
+#include "tests/support/window_surface.h"
 
 using platform::HostErrorKind;
 using platform::Rect;
@@ -94,28 +95,19 @@ std::vector<std::uint32_t> Untouched() {
     return std::vector<std::uint32_t>(kStageWidth * kStageHeight, kUntouched);
 }
 
-// A window DC of the stage's size over a buffer that starts untouched (or as given).
-struct Target {
-    std::vector<std::uint32_t> pixels;
-    platform::HDC dc = platform::CreateWindowDC();
+// A window DC of the stage's size over a buffer that starts untouched.
+test_support::WindowSurface Target() {
+    return test_support::WindowSurface(kStageWidth, kStageHeight, kUntouched);
+}
 
-    explicit Target(std::vector<std::uint32_t> start = {})
-        : pixels(start.empty() ? Untouched() : std::move(start)) {
-        platform::AttachWindowSurface(dc, {pixels.data(), kStageWidth, kStageHeight, kStageWidth});
+// The rectangles drawn so far that show on the surface.
+std::vector<Rect> VisibleRects(const test_support::WindowSurface& target) {
+    std::vector<Rect> rects;
+    for (const Rect& r : target.drawn()) {
+        if (r.w > 0 && r.h > 0) rects.push_back(r);
     }
-    ~Target() { platform::DeleteWindowDC(dc); }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
-
-    // The rectangles drawn so far that show on the surface.
-    std::vector<Rect> VisibleRects() const {
-        std::vector<Rect> rects;
-        for (const Rect& r : platform::DrawnRects(dc)) {
-            if (r.w > 0 && r.h > 0) rects.push_back(r);
-        }
-        return rects;
-    }
-};
+    return rects;
+}
 
 bool Inside(const std::vector<Rect>& rects, std::int32_t x, std::int32_t y) {
     return std::any_of(rects.begin(), rects.end(), [&](const Rect& r) {
@@ -293,9 +285,9 @@ TEST_F(SpriteTest, CreateWithoutSheetReleasesTheSurfaceThenRaisesObjectNotSet) {
     EXPECT_EQ(platform::LiveGdiObjects(), live - 2);  // its DC and bitmap
     EXPECT_EQ(sprite.Width(), kCell);
 
-    Target target;
-    sprite.RestoreBackground(target.dc);  // the stored flag went with the surface
-    EXPECT_TRUE(platform::DrawnRects(target.dc).empty());
+    const auto target = Target();
+    sprite.RestoreBackground(target.dc());  // the stored flag went with the surface
+    EXPECT_TRUE(target.drawn().empty());
 }
 
 // ---- Saving and restoring the background ----
@@ -320,10 +312,10 @@ TEST_F(SpriteTest, RestoreBackgroundCopiesNothingVisibleUntilStoredAndDrawn) {
         if (c.store) sprite.StoreBackground(stage_.dc, 10, 10);
         if (c.draw) sprite.TransparentDraw(0, 10, 10, 1, false);
         if (c.createAgain) sprite.Create(0);
-        Target target;
-        sprite.RestoreBackground(target.dc);
-        EXPECT_TRUE(target.VisibleRects().empty());
-        EXPECT_EQ(PixelDiff(Untouched(), target.pixels), "");
+        const auto target = Target();
+        sprite.RestoreBackground(target.dc());
+        EXPECT_TRUE(VisibleRects(target).empty());
+        EXPECT_EQ(PixelDiff(Untouched(), target.stored()), "");
     }
 }
 
@@ -354,10 +346,10 @@ TEST_F(SpriteTest, StageToScreenCopiesTheChangedRectangles) {
         SCOPED_TRACE(c.name);
         const auto sprite = DrawnTwice(c.previous, c.drawn, c.tall);
         EXPECT_EQ(sprite->BltInTwo(), c.inTwo);
-        Target target;
-        sprite->StageToScreen(target.dc, stage_.dc);
-        EXPECT_EQ(target.VisibleRects(), c.copies);
-        EXPECT_EQ(PixelDiff(CopiedInto(c.copies, stage_), target.pixels), "");
+        const auto target = Target();
+        sprite->StageToScreen(target.dc(), stage_.dc);
+        EXPECT_EQ(VisibleRects(target), c.copies);
+        EXPECT_EQ(PixelDiff(CopiedInto(c.copies, stage_), target.stored()), "");
     }
 }
 
@@ -369,11 +361,11 @@ TEST_F(SpriteTest, FirstFlushAfterConstructionShowsOnlyTheSpritesOwnCell) {
     EXPECT_EQ(sprite.PreviousX(), -1024);
     EXPECT_EQ(sprite.PreviousY(), -768);
     EXPECT_TRUE(sprite.BltInTwo());
-    Target target;
-    sprite.StageToScreen(target.dc, stage_.dc);
+    const auto target = Target();
+    sprite.StageToScreen(target.dc(), stage_.dc);
     const std::vector<Rect> own{{10, 20, 32, 32}};
-    EXPECT_EQ(target.VisibleRects(), own);
-    EXPECT_EQ(PixelDiff(CopiedInto(own, stage_), target.pixels), "");
+    EXPECT_EQ(VisibleRects(target), own);
+    EXPECT_EQ(PixelDiff(CopiedInto(own, stage_), target.stored()), "");
 }
 
 struct OverflowCase {
@@ -393,10 +385,10 @@ TEST_F(SpriteTest, OverflowingDistanceRaisesAndCopiesNothing) {
         SCOPED_TRACE(c.name);
         const auto sprite = DrawnTwice(c.previous, c.drawn);
         EXPECT_EQ(RaisedKind([&] { (void)sprite->BltInTwo(); }), HostErrorKind::Overflow);
-        Target target;
-        EXPECT_EQ(RaisedKind([&] { sprite->StageToScreen(target.dc, stage_.dc); }),
+        const auto target = Target();
+        EXPECT_EQ(RaisedKind([&] { sprite->StageToScreen(target.dc(), stage_.dc); }),
                   HostErrorKind::Overflow);
-        EXPECT_TRUE(platform::DrawnRects(target.dc).empty());
+        EXPECT_TRUE(target.drawn().empty());
     }
 }
 
@@ -412,7 +404,8 @@ void Frame(cSprite& sprite, const Stage& stage, platform::HDC target, Point at) 
 
 TEST_F(SpriteTest, FrameCycleKeepsTheTargetEqualToTheStageAndRestoresIt) {
     const std::vector<std::uint32_t> background = stage_.Snapshot();
-    Target target(background);  // the whole stage was copied once before the first frame
+    // The whole stage was copied once before the first frame.
+    const test_support::WindowSurface target(kStageWidth, kStageHeight, background);
     cSprite sprite;
     sprite.SpriteData(sheet_);
     sprite.Create(0);
@@ -420,9 +413,9 @@ TEST_F(SpriteTest, FrameCycleKeepsTheTargetEqualToTheStageAndRestoresIt) {
                           {170, 100}, {-8, 40}, {0, 36}, {60, 60}};
     for (const Point at : path) {
         SCOPED_TRACE(::testing::Message() << "frame at (" << at.x << ", " << at.y << ")");
-        Frame(sprite, stage_, target.dc, at);
+        Frame(sprite, stage_, target.dc(), at);
         EXPECT_NE(PixelDiff(background, stage_.Pixels()), "") << "the sprite was not drawn";
-        EXPECT_EQ(PixelDiff(stage_.Pixels(), target.pixels), "");
+        EXPECT_EQ(PixelDiff(stage_.Pixels(), target.stored()), "");
     }
     sprite.RestoreBackground(stage_.dc);
     EXPECT_EQ(PixelDiff(background, stage_.Pixels()), "");

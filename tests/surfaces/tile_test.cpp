@@ -14,6 +14,7 @@
 #include "platform/host.h"
 #include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"
+#include "tests/support/window_surface.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ using test_support::Grid;
 using test_support::PatternGrid;
 using test_support::RaisedKind;
 using test_support::TempDir;
+using test_support::WindowSurface;
 
 constexpr COLORREF kBackground = 0x00123456;
+constexpr std::uint32_t kBackgroundStored = platform::ToStored(kBackground);
 
 // Rectangles as "x,y wxh" joined by "; ", so that a mismatch reads at once.
 std::string Describe(const std::vector<Rect>& rects) {
@@ -38,33 +41,6 @@ std::string Describe(const std::vector<Rect>& rects) {
     }
     return text;
 }
-
-// A window surface of our own: its pixels, and every rectangle drawn into it.
-class Window {
-public:
-    Window(std::int32_t width, std::int32_t height)
-        : width_(width), height_(height),
-          pixels_(static_cast<std::size_t>(width) * height, platform::ToStored(kBackground)),
-          hdc_(platform::CreateWindowDC()) {
-        platform::AttachWindowSurface(hdc_, {pixels_.data(), width, height, width});
-    }
-    ~Window() { platform::DeleteWindowDC(hdc_); }
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
-
-    HDC hdc() const { return hdc_; }
-    std::string Drawn() const { return Describe(platform::DrawnRects(hdc_)); }
-    Grid Pixels() const {
-        Grid grid{width_, height_, {}};
-        for (std::uint32_t p : pixels_) grid.pixels.push_back(platform::FromStored(p));
-        return grid;
-    }
-
-private:
-    std::int32_t width_, height_;
-    std::vector<std::uint32_t> pixels_;
-    HDC hdc_;
-};
 
 // A render object that answers the names it is given and logs every name it is asked for.
 class RenderObject : public platform::Object {
@@ -122,10 +98,10 @@ protected:
 
     // Which image the tile lays once at the origin: "A", "B", "nothing" or "other".
     std::string Shown(cTile& tile) const {
-        Window window(40, 40);
-        tile.TileDC(window.hdc(), 0, 0);
-        const Grid pixels = window.Pixels();
-        if (window.Drawn().empty() && pixels == TiledOver(imageA, 40, 40, {0, 0, 0, 0}))
+        WindowSurface window(40, 40, kBackgroundStored);
+        tile.TileDC(window.dc(), 0, 0);
+        const Grid pixels = window.pixels();
+        if (window.drawn().empty() && pixels == TiledOver(imageA, 40, 40, {0, 0, 0, 0}))
             return "nothing";
         if (pixels == TiledOver(imageA, 40, 40, {0, 0, 32, 32})) return "A";
         if (pixels == TiledOver(imageB, 40, 40, {0, 0, 16, 16})) return "B";
@@ -157,9 +133,9 @@ TEST_F(TileTest, TileDCLaysRowsOfTilesUpToAndIncludingTheLimits) {
     tile.FileName(pathA);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Window window(200, 200);
-        tile.TileDC(window.hdc(), c.width, c.height);
-        EXPECT_EQ(window.Drawn(), c.tiles);
+        WindowSurface window(200, 200, kBackgroundStored);
+        tile.TileDC(window.dc(), c.width, c.height);
+        EXPECT_EQ(Describe(window.drawn()), c.tiles);
     }
 }
 
@@ -181,10 +157,10 @@ TEST_F(TileTest, TileDCDrawsWholeTilesThatTheDestinationClips) {
     tile.FileName(pathA);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Window window(c.windowWidth, c.windowHeight);
-        tile.TileDC(window.hdc(), c.width, c.height);
-        EXPECT_EQ(window.Drawn(), c.drawn);
-        EXPECT_EQ(window.Pixels(), TiledOver(imageA, c.windowWidth, c.windowHeight, c.covered));
+        WindowSurface window(c.windowWidth, c.windowHeight, kBackgroundStored);
+        tile.TileDC(window.dc(), c.width, c.height);
+        EXPECT_EQ(Describe(window.drawn()), c.drawn);
+        EXPECT_EQ(window.pixels(), TiledOver(imageA, c.windowWidth, c.windowHeight, c.covered));
     }
 }
 
@@ -192,9 +168,9 @@ TEST_F(TileTest, TileDCTrapsWhenAStepOverflows) {
     cTile tile;
     tile.Initialise(AnyRenderObject());
     tile.FileName(pathA);
-    Window window(8, 8);
+    WindowSurface window(8, 8, kBackgroundStored);
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(RaisedKind([&] { tile.TileDC(window.hdc(), -1, kMax); }), HostErrorKind::Overflow);
+    EXPECT_EQ(RaisedKind([&] { tile.TileDC(window.dc(), -1, kMax); }), HostErrorKind::Overflow);
 }
 
 TEST_F(TileTest, TileDCWithoutAnImageDrawsNothing) {
@@ -299,27 +275,27 @@ protected:
 };
 
 TEST_F(TileObjectTest, CoversTheClientAreaReadingTheNamesInOrder) {
-    Window window(200, 200);
+    WindowSurface window(200, 200, kBackgroundStored);
     auto render = std::make_shared<RenderObject>(std::map<std::string, double, std::less<>>{
-        {"ScaleWidth", 64 * 15 + 14}, {"ScaleHeight", 31 * 15}, {"hDC", window.hdc()}});
+        {"ScaleWidth", 64 * 15 + 14}, {"ScaleHeight", 31 * 15}, {"hDC", window.dc()}});
     cTile tile;
     tile.Initialise(render);
     tile.FileName(pathA);
     tile.TileObject();
-    EXPECT_EQ(window.Drawn(), Tiles(32, {{0, 0}, {32, 0}, {64, 0}}));
+    EXPECT_EQ(Describe(window.drawn()), Tiles(32, {{0, 0}, {32, 0}, {64, 0}}));
     EXPECT_EQ(render->reads, (std::vector<std::string>{"ScaleWidth", "ScaleHeight", "hDC"}));
 }
 
 TEST_F(TileObjectTest, UsesEachAxisOwnTwipsPerPixel) {
     platform::Screen::SetMetrics({.twipsPerPixelX = 10.0f, .twipsPerPixelY = 20.0f});
-    Window window(200, 200);
+    WindowSurface window(200, 200, kBackgroundStored);
     auto render = std::make_shared<RenderObject>(std::map<std::string, double, std::less<>>{
-        {"ScaleWidth", 320}, {"ScaleHeight", 640}, {"hDC", window.hdc()}});
+        {"ScaleWidth", 320}, {"ScaleHeight", 640}, {"hDC", window.dc()}});
     cTile tile;
     tile.Initialise(render);
     tile.FileName(pathA);
     tile.TileObject();
-    EXPECT_EQ(window.Drawn(), Tiles(32, {{0, 0}, {32, 0}, {0, 32}, {32, 32}}));
+    EXPECT_EQ(Describe(window.drawn()), Tiles(32, {{0, 0}, {32, 0}, {0, 32}, {32, 32}}));
 }
 
 TEST_F(TileObjectTest, HostErrorsPassToTheCaller) {
