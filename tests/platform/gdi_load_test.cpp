@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 #include "tests/platform/bmp_files.h"
+#include "tests/support/bitmaps.h"
 #include "tests/platform/gdi_surface.h"
 #include "tests/support/pixels.h"
 
@@ -21,11 +22,7 @@ Loaded Load(const std::string& path) {
     Loaded loaded{LoadImageA(0, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), {}, {}};
     if (loaded.bitmap == 0) return loaded;
     GetObjectA(loaded.bitmap, sizeof loaded.info, &loaded.info);
-    const HDC dc = CreateCompatibleDC(0);
-    const HGDIOBJ old = SelectObject(dc, loaded.bitmap);
-    loaded.pixels = test_support::ReadGrid(dc, 0, 0, loaded.info.bmWidth, loaded.info.bmHeight);
-    SelectObject(dc, old);
-    DeleteObject(dc);
+    loaded.pixels = test_support::BitmapGrid(loaded.bitmap);
     return loaded;
 }
 

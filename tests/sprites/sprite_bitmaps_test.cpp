@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "tests/support/bitmaps.h"
 #include "tests/support/host_errors.h"
 #include "tests/support/memory_surface.h"
 #include "tests/support/pixels.h"
@@ -19,6 +20,7 @@ using platform::COLORREF;
 using platform::HDC;
 using test_support::Grid;
 using test_support::MakeGrid;
+using test_support::PictureOf;
 using test_support::RaisedKind;
 using test_support::ReadGrid;
 
@@ -72,20 +74,6 @@ constexpr COLORREF kGreen = 0x0000FF00;
 // A sheet of two 2 x 2 cells: cell 1 is the left half, cell 2 the right.
 const Grid kSheet = MakeGrid(4, 2, {R, W, G, B,  //
                                     W, K, G, Y});
-
-// A colour picture holding the grid.
-std::shared_ptr<platform::Picture> PictureOf(const Grid& grid) {
-    const HDC screen = platform::GetDC(platform::GetDesktopWindow());
-    const platform::HBITMAP bitmap =
-        platform::CreateCompatibleBitmap(screen, grid.width, grid.height);
-    platform::ReleaseDC(platform::GetDesktopWindow(), screen);
-    const HDC dc = platform::CreateCompatibleDC(0);
-    const platform::HGDIOBJ old = platform::SelectObject(dc, bitmap);
-    test_support::WriteGrid(dc, 0, 0, grid);
-    platform::SelectObject(dc, old);
-    platform::DeleteObject(dc);
-    return std::make_shared<platform::Picture>(bitmap);
-}
 
 // A colour memory surface of the given pixels, released with itself.
 struct Canvas : test_support::MemorySurface {
@@ -157,12 +145,8 @@ TEST_F(SpriteSheet, CreateFromPictureLeavesThePictureAlone) {
     const auto picture = PictureOf(kSheet);
     cSpriteBitmaps sheet;
     ASSERT_TRUE(sheet.CreateFromPicture(picture, 2, 1, nullptr, kGreen));
-    const HDC dc = platform::CreateCompatibleDC(0);
-    const platform::HGDIOBJ old = platform::SelectObject(dc, picture->Handle());
-    EXPECT_NE(old, 0u) << "the picture is not left selected anywhere";
-    EXPECT_EQ(ReadGrid(dc, 0, 0, 4, 2), kSheet);
-    platform::SelectObject(dc, old);
-    platform::DeleteObject(dc);
+    // BitmapGrid fails when the picture was left selected into a DC.
+    EXPECT_EQ(test_support::BitmapGrid(picture->Handle()), kSheet);
 }
 
 TEST_F(SpriteSheet, DefaultsMakeWhiteTransparent) {

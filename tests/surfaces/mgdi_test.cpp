@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "tests/support/bitmaps.h"
 #include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"
 
@@ -25,19 +26,6 @@ int BitsPixel(HBITMAP hBitmap) {
     return bm.bmBitsPixel;
 }
 
-// A 4 x 3 colour picture, every pixel distinct.
-std::shared_ptr<Picture> PatternPicture() {
-    const HDC screen = GetDC(GetDesktopWindow());
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 3);
-    ReleaseDC(GetDesktopWindow(), screen);
-    const HDC dc = CreateCompatibleDC(0);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    test_support::WriteGrid(dc, 0, 0, test_support::PatternGrid(4, 3));
-    SelectObject(dc, old);
-    DeleteObject(dc);
-    return std::make_shared<Picture>(bitmap);
-}
-
 // A 4 x 3 one-bit picture: the left half white, the right half black.
 std::shared_ptr<Picture> MonoPicture() {
     const HDC dc = CreateCompatibleDC(0);
@@ -47,15 +35,6 @@ std::shared_ptr<Picture> MonoPicture() {
     SelectObject(dc, old);
     DeleteObject(dc);
     return std::make_shared<Picture>(bitmap);
-}
-
-Grid PictureGrid(const std::shared_ptr<Picture>& picture) {
-    const HDC dc = CreateCompatibleDC(0);
-    const HGDIOBJ old = SelectObject(dc, picture->Handle());
-    Grid grid = ReadGrid(dc, 0, 0, 4, 3);
-    SelectObject(dc, old);
-    DeleteObject(dc);
-    return grid;
 }
 
 struct Surface {
@@ -70,7 +49,7 @@ class MemorySurfaces : public ::testing::Test {
 protected:
     void SetUp() override {
         bitmapFile_ = dir_.WriteBitmap("pattern.bmp", test_support::PatternGrid(4, 3));
-        picture_ = PatternPicture();
+        picture_ = test_support::PictureOf(test_support::PatternGrid(4, 3));
         baseline_ = LiveGdiObjects();
     }
     void TearDown() override { ClearCreationFailure(); }
@@ -166,8 +145,8 @@ TEST_F(MemorySurfaces, CopyPictureDCCopyIsIndependentOfThePicture) {
     Surface s;
     ASSERT_TRUE(mGDI::CopyPictureDC(false, picture_, s.hDC, s.hBitmap, s.hOldBitmap));
     BitBlt(s.hDC, 0, 0, 4, 3, 0, 0, 0, WHITENESS);
-    // PictureGrid selects the picture into a DC of its own: the copy left it deselected.
-    EXPECT_EQ(PictureGrid(picture_), test_support::PatternGrid(4, 3));
+    // BitmapGrid selects the picture into a DC of its own: the copy left it deselected.
+    EXPECT_EQ(test_support::BitmapGrid(picture_->Handle()), test_support::PatternGrid(4, 3));
     s.Destroy();
 }
 
