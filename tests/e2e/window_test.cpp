@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "tests/e2e/scene.h"
 #include "tests/e2e/x_server.h"
 #include "tests/support/png.h"
+#include "tests/support/text.h"
 
 // The real program in a real window under Xvfb, driven and watched from outside as a user and a
 // window system would: xdotool, xwininfo, ImageMagick's import and a close request of our own.
@@ -21,6 +21,7 @@ namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::ReadText;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kToolTimeout(10'000);
@@ -29,13 +30,6 @@ constexpr milliseconds kPictureTimeout(10'000);
 
 std::string TestName() {
     return testing::UnitTest::GetInstance()->current_test_info()->name();
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // The number after "NAME: " in xwininfo's report, e.g. "  Width: 595".

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,15 +22,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kHeadersSize = 14 + 40;  // file header and info header of a 24-bit file
 constexpr std::size_t kWidthOffset = 18;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 Bytes ReadBytes(const fs::path& path) {
-    const std::string text = ReadText(path);
+    const std::string text = test_support::ReadText(path);
     return Bytes(text.begin(), text.end());
 }
 
@@ -87,20 +78,16 @@ class BadAssetTest : public testing::TestWithParam<std::tuple<const Spoiling*, s
 
 TEST_P(BadAssetTest, GivesOneLineNamingTheFileAndWhyAndStatus2) {
     const auto [spoiling, asset] = GetParam();
-    test_support::TempDir folder;
-    WriteStandInAssets(folder);
-    fs::copy_file(ASTEROIDS_EXE, folder.path() / "asteroids");
+    const ProgramFolder folder;
     const fs::path spoiled = folder.path() / asset;
     spoiling->apply(spoiled);
 
-    const std::string command = "cd '" + folder.path().string() + "' && ./asteroids --headless" +
-                                " --frames 3 >out.txt 2>err.txt </dev/null";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw)) << "ended by a signal, raw status " << raw;
-    EXPECT_EQ(WEXITSTATUS(raw), 2);
-    EXPECT_EQ(ReadText(folder.path() / "out.txt"), "");
+    const ProgramRun run = folder.Run("--headless --frames 3");
+    ASSERT_NE(run.status, -1) << "ended by a signal, raw status " << run.raw;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
 
-    const std::string err = ReadText(folder.path() / "err.txt");
+    const std::string& err = run.err;
     const std::string start = "asteroids: " + spoiled.string() + ": ";
     EXPECT_EQ(err.rfind(start, 0), 0u) << err;
     EXPECT_GT(err.size(), start.size() + 1) << "a reason follows the path: " << err;

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/scene.h"
@@ -18,40 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class ProgramTest : public testing::Test {
 protected:
-    void SetUp() override {
-        WriteStandInAssets(folder);
-        fs::copy_file(ASTEROIDS_EXE, folder.path() / "asteroids");
-    }
-
-    // Runs the copy with `args` (the folder's path stands for "DIR"), without a display.
-    ProgramRun Run(const std::string& args) {
-        const fs::path out = folder.path() / "out.txt";
-        const fs::path err = folder.path() / "err.txt";
-        const std::string command = "cd '" + folder.path().string() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY ./asteroids " +
-                                    args + " >out.txt 2>err.txt </dev/null";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
-    }
+    ProgramRun Run(const std::string& args) { return folder.Run(args); }
 
     std::string Dir() const { return folder.path().string(); }
 
-    test_support::TempDir folder;
+    ProgramFolder folder;
 };
 
 TEST_F(ProgramTest, RefusedCommandLinesGiveTheUsageAndStatus2) {
