@@ -10,7 +10,6 @@ namespace {
 
 using namespace platform;
 using gdi_test::MemorySurface;
-using gdi_test::ReadAll;
 using test_support::Grid;
 using test_support::MakeGrid;
 using test_support::PatternGrid;
@@ -80,9 +79,9 @@ TEST_P(RasterOperation, GivesThePixelsOfItsRule) {
     const RopCase& c = GetParam();
     MemorySurface dst(c.dstMono, c.dst);
     MemorySurface src(c.srcMono, c.src);
-    ASSERT_EQ(ReadAll(dst.dc(), 4, 1), c.dst);
+    ASSERT_EQ(dst.pixels(), c.dst);
     EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, 4, 1, src.dc(), 0, 0, c.rop));
-    EXPECT_EQ(ReadAll(dst.dc(), 4, 1), c.expected);
+    EXPECT_EQ(dst.pixels(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFormatPair, RasterOperation, testing::ValuesIn(kRopCases),
@@ -94,7 +93,7 @@ TEST(Conversion, ColourToMonoUsesTheSourceBackgroundColour) {
     SetBkColor(dst.dc(), Red);  // the destination's colours take no part
     SetBkColor(src.dc(), Green);
     BitBlt(dst.dc(), 0, 0, 4, 1, src.dc(), 0, 0, SRCCOPY);
-    EXPECT_EQ(ReadAll(dst.dc(), 4, 1), Row({K, W, K, W}));
+    EXPECT_EQ(dst.pixels(), Row({K, W, K, W}));
 }
 
 TEST(Conversion, MonoToColourUsesTheDestinationColours) {
@@ -105,7 +104,7 @@ TEST(Conversion, MonoToColourUsesTheDestinationColours) {
     SetBkColor(dst.dc(), Green);
     SetTextColor(dst.dc(), Blue);
     BitBlt(dst.dc(), 0, 0, 4, 1, src.dc(), 0, 0, SRCCOPY);
-    EXPECT_EQ(ReadAll(dst.dc(), 4, 1), Row({Blue, Green, Green, Blue}));
+    EXPECT_EQ(dst.pixels(), Row({Blue, Green, Green, Blue}));
 }
 
 TEST(Conversion, MonoToMonoIgnoresEveryColour) {
@@ -116,7 +115,7 @@ TEST(Conversion, MonoToMonoIgnoresEveryColour) {
         SetTextColor(dc, Green);
     }
     BitBlt(dst.dc(), 0, 0, 4, 1, src.dc(), 0, 0, SRCCOPY);
-    EXPECT_EQ(ReadAll(dst.dc(), 4, 1), Row({K, W, W, K}));
+    EXPECT_EQ(dst.pixels(), Row({K, W, W, K}));
 }
 
 // A 4 x 3 destination and a 3 x 2 source, both patterned; `copied` is the rectangle that must
@@ -165,20 +164,20 @@ TEST_P(Clipping, ChangesOnlyTheOverlapOfBothBitmaps) {
         if (i % 3 == 0 || srcMono) srcGrid.pixels[i] = (i % 3) ? K : W;
     MemorySurface dst(dstMono, dstGrid);
     MemorySurface src(srcMono, srcGrid);
-    const Grid srcRead = ReadAll(src.dc(), 3, 2);
+    const Grid srcRead = src.pixels();
     // The colours a source pixel turns into at the destination.
     const auto converted = [&](COLORREF s) {
         if (dstMono && !srcMono) return s == W ? W : K;
         return s;
     };
-    Grid expected = ReadAll(dst.dc(), 4, 3);
+    Grid expected = dst.pixels();
     for (std::int32_t y = 0; y < c.copied.h; ++y)
         for (std::int32_t x = 0; x < c.copied.w; ++x)
             expected.pixels[(c.copied.dy + y) * 4 + c.copied.dx + x] =
                 converted(srcRead.at(c.copied.sx + x, c.copied.sy + y));
 
     EXPECT_TRUE(BitBlt(dst.dc(), c.x, c.y, c.w, c.h, src.dc(), c.x1, c.y1, SRCCOPY));
-    EXPECT_EQ(ReadAll(dst.dc(), 4, 3), expected);
+    EXPECT_EQ(dst.pixels(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSides, Clipping,
@@ -192,20 +191,20 @@ INSTANTIATE_TEST_SUITE_P(AllSides, Clipping,
 
 TEST(BitBltRules, WhitenessNeedsNoSourceAndClipsToTheDestination) {
     MemorySurface dst(false, PatternGrid(4, 3));
-    Grid expected = ReadAll(dst.dc(), 4, 3);
+    Grid expected = dst.pixels();
     for (std::int32_t y = 1; y < 3; ++y)
         for (std::int32_t x = 0; x < 2; ++x) expected.pixels[y * 4 + x] = W;
     EXPECT_TRUE(BitBlt(dst.dc(), -5, 1, 7, 9, 0, 0, 0, WHITENESS));
-    EXPECT_EQ(ReadAll(dst.dc(), 4, 3), expected);
+    EXPECT_EQ(dst.pixels(), expected);
 }
 
 TEST(BitBltRules, UnknownRasterOperationDrawsNothingAndFails) {
     MemorySurface dst(false, PatternGrid(4, 3));
     MemorySurface src(false, PatternGrid(4, 3, 0x22));
-    const Grid before = ReadAll(dst.dc(), 4, 3);
+    const Grid before = dst.pixels();
     for (std::uint32_t rop : {0u, 0x00BB0226u /* MERGEPAINT */, SRCCOPY + 1, 0xFFFFFFFFu})
         EXPECT_FALSE(BitBlt(dst.dc(), 0, 0, 4, 3, src.dc(), 0, 0, rop)) << std::hex << rop;
-    EXPECT_EQ(ReadAll(dst.dc(), 4, 3), before);
+    EXPECT_EQ(dst.pixels(), before);
 }
 
 TEST(BitBltRules, OverlappingCopyWithinOneBitmapReadsTheSourceAsItWas) {
@@ -214,13 +213,13 @@ TEST(BitBltRules, OverlappingCopyWithinOneBitmapReadsTheSourceAsItWas) {
         if (mono)
             for (std::size_t i = 0; i < grid.pixels.size(); ++i) grid.pixels[i] = i % 3 ? K : W;
         MemorySurface surface(mono, grid);
-        const Grid before = ReadAll(surface.dc(), 5, 4);
+        const Grid before = surface.pixels();
         Grid expected = before;
         for (std::int32_t y = 0; y < 3; ++y)
             for (std::int32_t x = 0; x < 4; ++x)
                 expected.pixels[(y + 1) * 5 + x + 1] = before.at(x, y);
         BitBlt(surface.dc(), 1, 1, 4, 3, surface.dc(), 0, 0, SRCCOPY);
-        EXPECT_EQ(ReadAll(surface.dc(), 5, 4), expected) << (mono ? "one-bit" : "colour");
+        EXPECT_EQ(surface.pixels(), expected) << (mono ? "one-bit" : "colour");
     }
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 using namespace platform;
 using gdi_test::MemorySurface;
-using gdi_test::ReadAll;
 using test_support::Grid;
 
 constexpr COLORREF kWhite = 0x00FFFFFF;
@@ -106,7 +105,7 @@ TEST_P(Kernels, MatchThePerPixelModel) {
         BitBlt(dst.dc(), b.x, b.y, b.w, b.h, src.dc(), b.x1, b.y1, b.rop);
 
         const Grid expected = Model(dstGrid, dstMono, dstBk, dstText, srcGrid, srcMono, srcBk, b);
-        const Grid actual = ReadAll(dst.dc(), dstGrid.width, dstGrid.height);
+        const Grid actual = dst.pixels();
         ASSERT_EQ(actual, expected) << "round " << round << ": BitBlt(" << b.x << ", " << b.y
                                     << ", " << b.w << ", " << b.h << ", src " << b.x1 << ", "
                                     << b.y1 << ", rop " << std::hex << b.rop << ") from "

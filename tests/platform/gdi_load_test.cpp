@@ -3,7 +3,6 @@
 #include "platform/gdi.h"
 #include "tests/platform/bmp_files.h"
 #include "tests/support/bitmaps.h"
-#include "tests/platform/gdi_surface.h"
 #include "tests/support/pixels.h"
 
 namespace {
