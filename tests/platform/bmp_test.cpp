@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 #include <sstream>
 
 #include "tests/platform/bmp_cases.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -25,12 +23,6 @@ std::string Grid(std::int32_t width, const std::vector<std::uint32_t>& pixels) {
         out << cell << ((i + 1) % static_cast<std::size_t>(width) == 0 ? "\n" : " ");
     }
     return out.str();
-}
-
-std::string TestName(const std::string& name) {
-    std::string out;
-    for (char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return out;
 }
 
 void ExpectImage(const std::optional<Image>& image, std::int32_t width, std::int32_t height,
@@ -52,7 +44,7 @@ TEST_P(BmpDecodes, PixelForPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BmpDecodes, testing::ValuesIn(bmp_files::DecodeCases()),
-                         [](const auto& info) { return TestName(info.param.name); });
+                         [](const auto& info) { return test_support::ParamName(info.param.name); });
 
 class BmpRefuses : public testing::TestWithParam<bmp_files::MalformedCase> {};
 
@@ -61,7 +53,7 @@ TEST_P(BmpRefuses, MalformedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, BmpRefuses, testing::ValuesIn(bmp_files::MalformedCases()),
-                         [](const auto& info) { return TestName(info.param.name); });
+                         [](const auto& info) { return test_support::ParamName(info.param.name); });
 
 TEST(BmpDecode, AcceptsSidesUpToTheLimit) {
     using bmp_files::File;
@@ -104,41 +96,26 @@ TEST(BmpEncode24, RefusesAnInconsistentImage) {
 
 class BmpReadFile : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bmp_test_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string Write(const std::string& name, const bmp_files::Bytes& bytes) {
-        const auto path = dir_ / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        return path.string();
-    }
-
-    std::filesystem::path dir_;
+    test_support::TempDir dir_;
 };
 
 TEST_F(BmpReadFile, ReadsAPlainFile) {
     const Image image = Patterned(5, 3);
-    const std::string path = Write("five by three.bmp", platform::bmp::Encode24(image));
+    const std::string path = dir_.WriteFile("five by three.bmp", platform::bmp::Encode24(image));
     ExpectImage(platform::bmp::ReadFile(path), 5, 3, false, image.pixels);
 }
 
 TEST_F(BmpReadFile, RefusesWhatIsNotAReadableBitmapFile) {
-    const std::string good = Write("good.bmp", platform::bmp::Encode24(Patterned(2, 2)));
-    const std::string fifo = (dir_ / "fifo.bmp").string();
+    const std::string good = dir_.WriteFile("good.bmp", platform::bmp::Encode24(Patterned(2, 2)));
+    const std::string fifo = (dir_.path() / "fifo.bmp").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<const char*, std::string> paths[] = {
-        {"missing file", (dir_ / "missing.bmp").string()},
-        {"directory", dir_.string()},
+        {"missing file", (dir_.path() / "missing.bmp").string()},
+        {"directory", dir_.path().string()},
         {"FIFO (must not block)", fifo},
         {"empty path", ""},
         {"path with a NUL after a real file", good + std::string(1, '\0') + "x"},
-        {"not a bitmap", Write("text.bmp", {'h', 'e', 'l', 'l', 'o'})},
+        {"not a bitmap", dir_.WriteFile("text.bmp", {'h', 'e', 'l', 'l', 'o'})},
     };
     for (const auto& [name, path] : paths)
         EXPECT_FALSE(platform::bmp::ReadFile(path).has_value()) << name;
@@ -153,7 +130,7 @@ TEST_F(BmpReadFile, RefusesAnImageLargerThanMemoryCanHold) {
     using namespace bmp_files;
     const Header huge = {.width = 16384, .height = 16384, .bitCount = 8, .compression = kRle8,
                          .colorsUsed = 2, .palette = {K, W}};
-    const std::string path = Write("huge.bmp", File(huge, {0, 1}));
+    const std::string path = dir_.WriteFile("huge.bmp", File(huge, {0, 1}));
     const auto readWithLittleMemory = [&path] {
         const rlimit limit{512u << 20, 512u << 20};
         setrlimit(RLIMIT_AS, &limit);
