@@ -1,7 +1,8 @@
 // Whole frames of the game: our engine's real frame loop, headless on a 1920 x 1080 screen,
 // beside the same scene drawn by SDL2's software blits, by plain loops at the memory-bound
 // limit, and by our engine copying the whole window every frame. Each run ends with a checksum
-// of the window, which must be the game's own.
+// of the window, which must be the game's own; before its timed run, each variant plays the
+// frames once untimed, its window checked against the game's after every kept frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -63,6 +64,8 @@ void Report(benchmark::State& state, const std::string& name, const Totals& tota
 
 void BM_Ours(benchmark::State& state) {
     const Scene& scene = TheScene();
+    std::string error;
+    if (!CheckGame(FRAME_BENCH_ASSETS, scene, error)) return Fail(state, error);
     Totals totals;
     std::int64_t presented = 0;
     double firstFrame = 0.0;
@@ -90,6 +93,8 @@ void BM_Replay(benchmark::State& state, const std::string& name,
     std::string error;
     const std::unique_ptr<Replay> replay = make(scene, error);
     if (!replay) return Fail(state, error);
+    replay->Reset();
+    if (!replay->PlayChecked(error)) return Fail(state, name + ": " + error);
     Totals totals;
     Phases phases;
     for (auto _ : state) {

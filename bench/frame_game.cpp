@@ -149,12 +149,27 @@ bool RecordScene(const std::string& assetFolder, std::int64_t frames, Scene& sce
         });
         if (frame.sprites.size() != scene.frames.front().sprites.size())
             error = "the number of sprites drawn changed between frames";
+        if (IsKept(scene.frames.size() - 1)) scene.keptChecksums.push_back(WindowChecksum(window));
         if (present == frames + 1) scene.windowChecksum = WindowChecksum(window);
     });
     if (error.empty() && static_cast<std::int64_t>(scene.frames.size()) != frames)
         error = "the game ran " + std::to_string(scene.frames.size()) + " frames, not " +
                 std::to_string(frames);
     if (error.empty() && scene.background.empty()) error = "the back buffer could not be read";
+    return error.empty();
+}
+
+bool CheckGame(const std::string& assetFolder, const Scene& scene, std::string& error) {
+    const auto frames = static_cast<std::int64_t>(scene.frames.size());
+    RunGame(assetFolder, frames,
+            [&](const Form1&, const HeadlessBackend& window, std::span<const Rect>) {
+        const std::int64_t present = window.PresentCount();
+        if (present < 2 || present > frames + 1 || !error.empty()) return;
+        const auto n = static_cast<std::size_t>(present - 2);
+        if (IsKept(n) && WindowChecksum(window) != KeptChecksum(scene, n))
+            error = "the window after frame " + std::to_string(n + 1) +
+                    " differs from the recorded run's";
+    });
     return error.empty();
 }
 

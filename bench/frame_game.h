@@ -19,6 +19,10 @@ std::vector<platform::ScriptedKeys> BenchKeys(std::int64_t frames);
 bool RecordScene(const std::string& assetFolder, std::int64_t frames, Scene& scene,
                  std::string& error);
 
+// Runs the scene's frames of the game again, untimed, comparing the window after each kept
+// frame with the recording's; false, naming the first frame that differs, when one does.
+bool CheckGame(const std::string& assetFolder, const Scene& scene, std::string& error);
+
 struct GameTiming {
     double seconds = 0.0;  // the first full copy to the window and every frame, start-up left out
     double firstFrameSeconds = 0.0;     // from the start of the run to the first frame's present

@@ -104,6 +104,10 @@ public:
 
     void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
 
+    bool PlayChecked(std::string& error) override {
+        return PlayFramesChecked(scene_, *this, error);
+    }
+
     std::uint64_t WindowChecksum() const override {
         return Checksum(window_.data.data(), window_.width, window_.height, window_.width);
     }

@@ -26,6 +26,9 @@ public:
     virtual void Reset() = 0;
     // Every frame of the scene, adding the time of each pass to `phases`.
     virtual void Play(Phases& phases) = 0;
+    // Every frame of the scene as Play draws them, untimed, the window after each kept frame
+    // compared with the game's; false, naming the first frame that differs, when one does.
+    virtual bool PlayChecked(std::string& error) = 0;
     virtual std::uint64_t WindowChecksum() const = 0;
 };
 
@@ -36,11 +39,16 @@ std::unique_ptr<Replay> MakeIdealReplay(const Scene& scene, std::string& error);
 // Our engine's drawing, with the whole window copied from the back buffer every frame.
 std::unique_ptr<Replay> MakeWholeWindowReplay(const Scene& scene, std::string& error);
 
+struct NothingAfterShow {
+    void operator()(std::size_t) const {}
+};
+
 // Runs the scene's frames on `method`: restore every sprite where the frame before drew it,
 // save under every sprite, draw every sprite, then show the frame. The first frame restores
-// nothing, and its flushes begin with the game's first full copy to the window.
-template <class Method>
-void PlayFrames(const Scene& scene, Method& method, Phases& phases) {
+// nothing, and its flushes begin with the game's first full copy to the window. `afterShow(n)`
+// is called after frame n's show, outside the timed passes.
+template <class Method, class AfterShow = NothingAfterShow>
+void PlayFrames(const Scene& scene, Method& method, Phases& phases, AfterShow afterShow = {}) {
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double>(to - from).count();
@@ -63,7 +71,19 @@ void PlayFrames(const Scene& scene, Method& method, Phases& phases) {
         phases.save += since(restored, saved);
         phases.draw += since(saved, drawn);
         phases.show += since(drawn, shown);
+        afterShow(n);
     }
+}
+
+// PlayFrames with the window's checksum compared after each kept frame, for Replay::PlayChecked.
+template <class Method>
+bool PlayFramesChecked(const Scene& scene, Method& method, std::string& error) {
+    Phases untimed;
+    PlayFrames(scene, method, untimed, [&](std::size_t n) {
+        if (error.empty() && IsKept(n) && method.WindowChecksum() != KeptChecksum(scene, n))
+            error = "the window after frame " + std::to_string(n + 1) + " differs from the game's";
+    });
+    return error.empty();
 }
 
 }  // namespace frame_bench

@@ -16,6 +16,8 @@ using platform::Rect;
 
 inline constexpr std::int32_t kScreenWidth = 1920;
 inline constexpr std::int32_t kScreenHeight = 1080;
+// The recording keeps the window's checksum after every this many frames.
+inline constexpr std::size_t kKeepEvery = 100;
 
 // One sprite sheet of the game: its file and its grid.
 struct Sheet {
@@ -45,7 +47,17 @@ struct Scene {
     std::vector<std::uint32_t> background;  // the tiled back buffer before the first frame
     std::vector<Frame> frames;
     std::uint64_t windowChecksum = 0;       // the window after the last frame, as the game drew it
+    std::vector<std::uint64_t> keptChecksums;  // the window after each kept frame, in order
 };
+
+// Whether the window after frame n (from 0) is kept: frames kKeepEvery, 2 kKeepEvery, ...
+// counted from 1.
+inline bool IsKept(std::size_t n) { return (n + 1) % kKeepEvery == 0; }
+
+// The kept checksum of the window after frame n (from 0), which IsKept.
+inline std::uint64_t KeptChecksum(const Scene& scene, std::size_t n) {
+    return scene.keptChecksums[(n + 1) / kKeepEvery - 1];
+}
 
 // Frame n (from 0) restores each sprite at its place in frame n - 1; the first restores nothing.
 // A sprite's restore, save and draw rectangles are all its cell at its placement.

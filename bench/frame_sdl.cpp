@@ -64,6 +64,10 @@ public:
 
     void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
 
+    bool PlayChecked(std::string& error) override {
+        return PlayFramesChecked(scene_, *this, error);
+    }
+
     std::uint64_t WindowChecksum() const override {
         return Checksum(static_cast<const std::uint32_t*>(window_->pixels), window_->w, window_->h,
                         window_->pitch / 4);

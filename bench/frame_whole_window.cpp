@@ -67,6 +67,10 @@ public:
 
     void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
 
+    bool PlayChecked(std::string& error) override {
+        return PlayFramesChecked(scene_, *this, error);
+    }
+
     std::uint64_t WindowChecksum() const override {
         const platform::PixelBuffer window = window_.Pixels();
         return Checksum(window.pixels, window.width, window.height, window.pitch);
