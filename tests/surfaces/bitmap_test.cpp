@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/gdi.h"
 #include "tests/support/pixels.h"
@@ -152,32 +153,52 @@ TEST_F(BitmapTest, EachCreateReleasesTheSurfaceBefore) {
 }
 
 // Every creating call of each create fails in turn: the result is false, the size stays, and
-// whatever was half made is released with the object.
+// whatever was half made is released with the object. Drawing the kept size copies from a DC
+// made without its bitmap, whose default one-pixel bitmap is black, and from nowhere otherwise.
 TEST_F(BitmapTest, FailedCreatesKeepTheSizeAndLeakNothing) {
+    struct Inputs {
+        std::string path;
+        std::shared_ptr<platform::Picture> picture;
+    };
     struct Case {
         const char* name;
         int skip;  // creating calls that succeed before the failing one
-        bool (*create)(cBitmap&, const std::string&);
+        bool (*create)(cBitmap&, const Inputs&);
+        bool dcWithoutBitmap;
+    };
+    const auto size = [](cBitmap& b, const Inputs&) { return b.CreateAtSize(3, 3); };
+    const auto file = [](cBitmap& b, const Inputs& in) { return b.CreateFromFile(in.path); };
+    const auto picture = [](cBitmap& b, const Inputs& in) {
+        return b.CreateFromPicture(in.picture);
     };
     const Case cases[] = {
-        {"size: DC", 0, [](cBitmap& b, const std::string&) { return b.CreateAtSize(3, 3); }},
-        {"size: bitmap", 1, [](cBitmap& b, const std::string&) { return b.CreateAtSize(3, 3); }},
-        {"file: load", 0, [](cBitmap& b, const std::string& p) { return b.CreateFromFile(p); }},
-        {"file: DC", 1, [](cBitmap& b, const std::string& p) { return b.CreateFromFile(p); }},
+        {"size: DC", 0, size, false},
+        {"size: bitmap", 1, size, true},
+        {"file: load", 0, file, false},
+        {"file: DC", 1, file, false},
+        {"picture: temporary DC", 0, picture, false},
+        {"picture: DC", 1, picture, false},
+        {"picture: bitmap", 2, picture, true},
     };
+    const Inputs inputs{path, platform::LoadPicture(path)};
+    ASSERT_TRUE(inputs.picture);
     const std::size_t before = platform::LiveGdiObjects();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        WriteGrid(dest.hDC(), 0, 0, destBefore);
         {
             cBitmap bitmap;
             ASSERT_TRUE(bitmap.CreateAtSize(5, 6));
             platform::FailNextCreation(c.skip);
-            EXPECT_FALSE(c.create(bitmap, path));
+            EXPECT_FALSE(c.create(bitmap, inputs));
             platform::ClearCreationFailure();
             EXPECT_EQ(bitmap.Width(), 5);
             EXPECT_EQ(bitmap.Height(), 6);
-            bitmap.RenderBitmap(dest.hDC(), 0, 0);  // issues the transfer from a partial surface
+            bitmap.RenderBitmap(dest.hDC(), 0, 0);
         }
+        Grid expected = destBefore;
+        if (c.dcWithoutBitmap) expected.pixels[0] = 0x000000;
+        EXPECT_EQ(DestPixels(), expected);
         EXPECT_EQ(platform::LiveGdiObjects(), before);
     }
 }
