@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -74,6 +75,10 @@ constexpr COLORREF kGreen = 0x0000FF00;
 // A sheet of two 2 x 2 cells: cell 1 is the left half, cell 2 the right.
 const Grid kSheet = MakeGrid(4, 2, {R, W, G, B,  //
                                     W, K, G, Y});
+
+// The sheet with its green pixels whitened, as a green transparent colour leaves it.
+const Grid kWhitened = MakeGrid(4, 2, {R, W, W, B,  //
+                                       W, K, W, Y});
 
 // A colour memory surface of the given pixels, released with itself.
 struct Canvas : test_support::MemorySurface {
@@ -379,11 +384,53 @@ TEST_P(FailingCreate, ReturnsFalseAndKeepsWhatItMadeUntilReleased) {
               (c.cellsSet ? std::vector<std::int32_t>{2, 2, 2, 1}
                           : std::vector<std::int32_t>{4, 2, 1, 1}));
     if (c.held.starts_with("11")) {
-        EXPECT_EQ(Probe::Image(*sheet, 4, 2),
-                  c.imageWhitened ? MakeGrid(4, 2, {R, W, W, B, W, K, W, Y}) : kSheet);
+        EXPECT_EQ(Probe::Image(*sheet, 4, 2), c.imageWhitened ? kWhitened : kSheet);
     }
     EXPECT_EQ(platform::LiveGdiObjects(), inputs + ObjectsHeld(c.held))
         << "the first create's surfaces are released, nothing else is left";
+
+    // Cell 1 drawn at the origin with what was made. An unset DC draws nothing; a DC made
+    // without its bitmap holds the black one-pixel default.
+    const Grid dest = test_support::PatternGrid(5, 3);
+    const Grid image = c.imageWhitened ? kWhitened : kSheet;
+    const std::int32_t cellW = c.cellsSet ? 2 : 4;  // the cells of the first create otherwise
+    const auto overCell = [&](COLORREF (*combine)(COLORREF d, COLORREF s)) {
+        Grid out = dest;
+        for (std::int32_t y = 0; y < 2; ++y)
+            for (std::int32_t x = 0; x < cellW; ++x)
+                out.pixels[y * dest.width + x] = combine(dest.at(x, y), image.at(x, y));
+        return out;
+    };
+    const auto copy = [](COLORREF, COLORREF s) { return s; };
+    Grid blackCorner = dest;
+    blackCorner.pixels[0] = K;
+    const auto shown = [&](const std::function<void(HDC)>& draw) {
+        const Canvas canvas(dest);
+        draw(canvas.dc());
+        return canvas.pixels();
+    };
+    const std::string spriteHeld = c.held.substr(0, 2), buildHeld = c.held.substr(6, 2);
+
+    const Grid direct = spriteHeld == "11" ? overCell(copy)
+                        : spriteHeld == "10" ? blackCorner
+                                             : dest;
+    EXPECT_EQ(shown([&](HDC dc) { sheet->DirectBltSprite(dc, 0, 0, 1); }), direct);
+
+    // Without a whole image no mask was made, and the image ANDs in as the direct copy shows.
+    // The mask reached the cell size only once it was whole; a mask DC without its bitmap or
+    // with a blank one ORs in black, which changes nothing, so the image is ANDed in alone.
+    Grid straight = direct;
+    if (spriteHeld == "11") {
+        straight = !c.cellsSet      ? overCell([](COLORREF d, COLORREF s) { return d & s; })
+                   : c.maskSupplied ? overCell(copy)  // a white mask: every pixel opaque
+                                    : Composed(dest, kSheet, 2, 2, 1, 0, 0, c.key);
+    }
+    EXPECT_EQ(shown([&](HDC dc) { sheet->TransparentDraw(dc, 0, 0, 1, false); }), straight);
+
+    // A one-pixel one-bit build surface ends black under the opaque red top-left pixel.
+    const Grid built = buildHeld == "10" ? blackCorner : dest;
+    EXPECT_EQ(shown([&](HDC dc) { sheet->TransparentDraw(dc, 0, 0, 1, true); }), built);
+
     sheet.reset();
     EXPECT_EQ(platform::LiveGdiObjects(), inputs);
 }
