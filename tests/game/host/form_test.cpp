@@ -195,6 +195,7 @@ TEST_F(FormTest, RunFormPumpsUntilTheScriptedCloseThenReleasesTheMembers) {
     std::vector<std::int16_t> left;
     form->onLoad = [&](TestForm& self) {
         self.Show();
+        DrawWhite({10, 20, 5, 6});
         for (int frame = 1; frame <= 5; ++frame) {
             left.push_back(platform::GetAsyncKeyState(platform::VK_LEFT));
             platform::DoEvents();
@@ -206,7 +207,12 @@ TEST_F(FormTest, RunFormPumpsUntilTheScriptedCloseThenReleasesTheMembers) {
     EXPECT_EQ(left, (std::vector<std::int16_t>{static_cast<std::int16_t>(0x8001),
                                                static_cast<std::int16_t>(0x8000), 0, 0, 0}))
         << "keys held from frame 1, released at frame 3";
-    EXPECT_EQ(platform::LastWindowImage().width, 595);
+    const platform::bmp::Image& image = platform::LastWindowImage();
+    ASSERT_EQ(image.width, 595);
+    ASSERT_EQ(image.height, 396);
+    ASSERT_EQ(image.pixels.size(), 595u * 396u);
+    EXPECT_EQ(image.pixels[22 * 595 + 12], kWhite) << "what was drawn before the unload";
+    EXPECT_EQ(image.pixels[22 * 595 + 15], kBackStored) << "just right of it";
 }
 
 TEST_F(FormTest, AHostErrorInAnEventHandlerIsReportedAndEndsWithStatus1) {
