@@ -11,7 +11,7 @@ namespace frame_bench {
 
 namespace {
 
-constexpr std::uint32_t kTransparent = platform::ToStored(0x0000FF00);
+constexpr std::uint32_t kTransparent = platform::ToStored(kTransparentGreen);
 
 struct Pixels {
     std::vector<std::uint32_t> data;
@@ -82,10 +82,10 @@ bool LoadMaskedSheet(const std::string& file, MaskedSheet& sheet, std::string& e
     return true;
 }
 
-class IdealReplay : public Replay {
+class IdealReplay : public ReplayOf<IdealReplay> {
 public:
     IdealReplay(const Scene& scene, std::string& error)
-        : scene_(scene), back_(kScreenWidth, kScreenHeight),
+        : ReplayOf(scene), back_(kScreenWidth, kScreenHeight),
           window_(scene.windowWidth, scene.windowHeight) {
         sheets_.resize(scene.sheets.size());
         for (std::size_t i = 0; i < scene.sheets.size() && error.empty(); ++i)
@@ -100,12 +100,6 @@ public:
     void Reset() override {
         back_.data = scene_.background;
         std::fill(window_.data.begin(), window_.data.end(), 0);
-    }
-
-    void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
-
-    bool PlayChecked(std::string& error) override {
-        return PlayFramesChecked(scene_, *this, error);
     }
 
     std::uint64_t WindowChecksum() const override {
@@ -133,7 +127,6 @@ public:
     }
 
 private:
-    const Scene& scene_;
     Pixels back_;
     Pixels window_;
     std::vector<MaskedSheet> sheets_;
@@ -143,9 +136,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Replay> MakeIdealReplay(const Scene& scene, std::string& error) {
-    auto replay = std::make_unique<IdealReplay>(scene, error);
-    if (!error.empty()) return nullptr;
-    return replay;
+    return MakeReplay<IdealReplay>(error, scene);
 }
 
 }  // namespace frame_bench

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/frame_scene.h"
 
@@ -75,15 +76,37 @@ void PlayFrames(const Scene& scene, Method& method, Phases& phases, AfterShow af
     }
 }
 
-// PlayFrames with the window's checksum compared after each kept frame, for Replay::PlayChecked.
-template <class Method>
-bool PlayFramesChecked(const Scene& scene, Method& method, std::string& error) {
-    Phases untimed;
-    PlayFrames(scene, method, untimed, [&](std::size_t n) {
-        if (error.empty() && IsKept(n) && method.WindowChecksum() != KeptChecksum(scene, n))
-            error = "the window after frame " + std::to_string(n + 1) + " differs from the game's";
-    });
-    return error.empty();
+// A replay drawn by `Self`'s Restore, Save, Draw and Show, as PlayFrames calls them.
+template <class Self>
+class ReplayOf : public Replay {
+public:
+    explicit ReplayOf(const Scene& scene) : scene_(scene) {}
+
+    void Play(Phases& phases) override { PlayFrames(scene_, self(), phases); }
+
+    bool PlayChecked(std::string& error) override {
+        Phases untimed;
+        PlayFrames(scene_, self(), untimed, [&](std::size_t n) {
+            if (error.empty() && IsKept(n) && WindowChecksum() != KeptChecksum(scene_, n))
+                error = "the window after frame " + std::to_string(n + 1) +
+                        " differs from the game's";
+        });
+        return error.empty();
+    }
+
+protected:
+    const Scene& scene_;
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
+// A new `R` made from `args` and `error`, or none when it sets `error`.
+template <class R, class... Args>
+std::unique_ptr<Replay> MakeReplay(std::string& error, Args&&... args) {
+    auto replay = std::make_unique<R>(std::forward<Args>(args)..., error);
+    if (!error.empty()) return nullptr;
+    return replay;
 }
 
 }  // namespace frame_bench

@@ -1,6 +1,7 @@
 #include "bench/frame_scene.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace frame_bench {
 
@@ -13,6 +14,13 @@ std::int64_t ClippedArea(const Rect& r, std::int32_t width, std::int32_t height)
 }
 
 }  // namespace
+
+void CopyBackground(const Scene& scene, std::uint32_t* pixels, std::int32_t pitch) {
+    for (std::int32_t y = 0; y < kScreenHeight; ++y)
+        std::memcpy(pixels + std::ptrdiff_t{y} * pitch,
+                    scene.background.data() + std::ptrdiff_t{y} * kScreenWidth,
+                    std::size_t{kScreenWidth} * sizeof(std::uint32_t));
+}
 
 std::uint64_t Checksum(const std::uint32_t* pixels, std::int32_t width, std::int32_t height,
                        std::int32_t pitch) {

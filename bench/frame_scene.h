@@ -16,6 +16,8 @@ using platform::Rect;
 
 inline constexpr std::int32_t kScreenWidth = 1920;
 inline constexpr std::int32_t kScreenHeight = 1080;
+// The colour the game's sheets are transparent in.
+inline constexpr platform::COLORREF kTransparentGreen = 0x0000FF00;
 // The recording keeps the window's checksum after every this many frames.
 inline constexpr std::size_t kKeepEvery = 100;
 
@@ -71,6 +73,9 @@ inline void CellOrigin(const Sheet& sheet, std::int32_t cell, std::int32_t& sx, 
     sx = (cell - 1) % sheet.cellsAcross * sheet.cellWidth;
     sy = (cell - 1) / sheet.cellsAcross * sheet.cellHeight;
 }
+
+// The background into a screen-sized surface whose rows lie `pitch` pixels apart.
+void CopyBackground(const Scene& scene, std::uint32_t* pixels, std::int32_t pitch);
 
 // FNV-1a over the colour bits of the pixels, row by row; the unused top byte is left out.
 std::uint64_t Checksum(const std::uint32_t* pixels, std::int32_t width, std::int32_t height,

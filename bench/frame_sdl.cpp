@@ -1,7 +1,6 @@
 // The scene on SDL2's own software blits.
 #include <SDL.h>
 
-#include <cstring>
 #include <vector>
 
 #include "bench/frame_replay.h"
@@ -21,7 +20,7 @@ Surface NewSurface(std::int32_t width, std::int32_t height) {
     return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
 }
 
-// The sheet's file in our pixel format, its transparent green as the colour key.
+// The sheet's file in our pixel format, whose key is the transparent green as we store it.
 Surface LoadSheet(const std::string& file, bool rle, std::string& error) {
     Surface loaded(SDL_LoadBMP(file.c_str()));
     if (!loaded) {
@@ -33,14 +32,14 @@ Surface LoadSheet(const std::string& file, bool rle, std::string& error) {
         error = file + ": " + SDL_GetError();
         return nullptr;
     }
-    SDL_SetColorKey(sheet.get(), SDL_TRUE, SDL_MapRGB(sheet->format, 0, 255, 0));
+    SDL_SetColorKey(sheet.get(), SDL_TRUE, platform::ToStored(kTransparentGreen));
     if (rle) SDL_SetSurfaceRLE(sheet.get(), 1);
     return sheet;
 }
 
-class SdlReplay : public Replay {
+class SdlReplay : public ReplayOf<SdlReplay> {
 public:
-    SdlReplay(const Scene& scene, bool rle, std::string& error) : scene_(scene) {
+    SdlReplay(const Scene& scene, bool rle, std::string& error) : ReplayOf(scene) {
         back_ = NewSurface(kScreenWidth, kScreenHeight);
         window_ = NewSurface(scene.windowWidth, scene.windowHeight);
         for (const Sheet& sheet : scene.sheets)
@@ -54,18 +53,8 @@ public:
     }
 
     void Reset() override {
-        auto* rows = static_cast<std::uint8_t*>(back_->pixels);
-        for (std::int32_t y = 0; y < kScreenHeight; ++y)
-            std::memcpy(rows + std::ptrdiff_t{y} * back_->pitch,
-                        scene_.background.data() + std::ptrdiff_t{y} * kScreenWidth,
-                        std::size_t{kScreenWidth} * sizeof(std::uint32_t));
+        CopyBackground(scene_, static_cast<std::uint32_t*>(back_->pixels), back_->pitch / 4);
         SDL_FillRect(window_.get(), nullptr, 0);
-    }
-
-    void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
-
-    bool PlayChecked(std::string& error) override {
-        return PlayFramesChecked(scene_, *this, error);
     }
 
     std::uint64_t WindowChecksum() const override {
@@ -103,7 +92,6 @@ public:
     }
 
 private:
-    const Scene& scene_;
     Surface back_;
     Surface window_;
     std::vector<Surface> sheets_;
@@ -113,9 +101,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Replay> MakeSdlReplay(const Scene& scene, bool rleSheets, std::string& error) {
-    auto replay = std::make_unique<SdlReplay>(scene, rleSheets, error);
-    if (!error.empty()) return nullptr;
-    return replay;
+    return MakeReplay<SdlReplay>(error, scene, rleSheets);
 }
 
 }  // namespace frame_bench

@@ -12,8 +12,6 @@ namespace frame_bench {
 
 namespace {
 
-constexpr platform::COLORREF kTransparentGreen = 0x0000FF00;
-
 // A memory surface of our platform, released with itself.
 struct MemorySurface {
     platform::HDC dc = 0;
@@ -29,10 +27,10 @@ struct MemorySurface {
     platform::PixelBuffer Pixels() const { return platform::BitmapPixels(bitmap); }
 };
 
-class WholeWindowReplay : public Replay {
+class WholeWindowReplay : public ReplayOf<WholeWindowReplay> {
 public:
     WholeWindowReplay(const Scene& scene, std::string& error)
-        : scene_(scene), back_(kScreenWidth, kScreenHeight),
+        : ReplayOf(scene), back_(kScreenWidth, kScreenHeight),
           window_(scene.windowWidth, scene.windowHeight) {
         for (const Sheet& sheet : scene.sheets) {
             auto bitmaps = std::make_shared<cSpriteBitmaps>();
@@ -54,21 +52,12 @@ public:
     // Each sprite is made afresh, so that it starts with nothing saved and far off the stage.
     void Reset() override {
         const platform::PixelBuffer back = back_.Pixels();
-        for (std::int32_t y = 0; y < back.height; ++y)
-            std::memcpy(back.pixels + std::ptrdiff_t{y} * back.pitch,
-                        scene_.background.data() + std::ptrdiff_t{y} * kScreenWidth,
-                        std::size_t{kScreenWidth} * sizeof(std::uint32_t));
+        CopyBackground(scene_, back.pixels, back.pitch);
         const platform::PixelBuffer window = window_.Pixels();
         for (std::int32_t y = 0; y < window.height; ++y)
             std::memset(window.pixels + std::ptrdiff_t{y} * window.pitch, 0,
                         static_cast<std::size_t>(window.width) * sizeof(std::uint32_t));
         for (auto& sprite : sprites_) sprite->Create(0);
-    }
-
-    void Play(Phases& phases) override { PlayFrames(scene_, *this, phases); }
-
-    bool PlayChecked(std::string& error) override {
-        return PlayFramesChecked(scene_, *this, error);
     }
 
     std::uint64_t WindowChecksum() const override {
@@ -93,7 +82,6 @@ public:
     }
 
 private:
-    const Scene& scene_;
     MemorySurface back_;
     MemorySurface window_;
     std::vector<std::shared_ptr<cSpriteBitmaps>> sheets_;
@@ -103,9 +91,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Replay> MakeWholeWindowReplay(const Scene& scene, std::string& error) {
-    auto replay = std::make_unique<WholeWindowReplay>(scene, error);
-    if (!error.empty()) return nullptr;
-    return replay;
+    return MakeReplay<WholeWindowReplay>(error, scene);
 }
 
 }  // namespace frame_bench
