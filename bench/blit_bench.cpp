@@ -10,45 +10,18 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "tests/support/memory_surface.h"
 
 namespace {
 
 using namespace platform;
 
-// A memory DC with a bitmap of its own, patterned so that one in three pixels is white.
-class Surface {
-public:
-    Surface(bool mono, std::int32_t width, std::int32_t height) {
-        const HDC screen = GetDC(GetDesktopWindow());
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = mono ? MonoBitmap(width, height) : CreateCompatibleBitmap(screen, width, height);
-        old_ = SelectObject(dc_, bitmap_);
-        ReleaseDC(GetDesktopWindow(), screen);
-        for (std::int32_t y = 0; y < height; ++y)
-            for (std::int32_t x = 0; x < width; ++x)
-                SetPixel(dc_, x, y, (x + y) % 3 == 0 ? 0x00FFFFFF : 0x00102030u * (x & 7));
-    }
-    ~Surface() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteObject(dc_);
-    }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    static HBITMAP MonoBitmap(std::int32_t width, std::int32_t height) {
-        const HDC dc = CreateCompatibleDC(0);
-        const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-        DeleteObject(dc);
-        return bitmap;
-    }
-
-    HDC dc_ = 0;
-    HBITMAP bitmap_ = 0;
-    HGDIOBJ old_ = 0;
-};
+// One in three pixels white.
+void Pattern(const test_support::MemorySurface& surface, std::int32_t width, std::int32_t height) {
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            SetPixel(surface.dc(), x, y, (x + y) % 3 == 0 ? 0x00FFFFFF : 0x00102030u * (x & 7));
+}
 
 std::int64_t DestinationBytes(bool mono, std::int64_t width, std::int64_t height) {
     return mono ? (width + 7) / 8 * height : width * height * 4;
@@ -57,8 +30,10 @@ std::int64_t DestinationBytes(bool mono, std::int64_t width, std::int64_t height
 void RunBlit(benchmark::State& state, bool dstMono, bool srcMono, std::uint32_t rop) {
     const auto width = static_cast<std::int32_t>(state.range(0));
     const auto height = static_cast<std::int32_t>(state.range(1));
-    Surface dst(dstMono, width, height);
-    Surface src(srcMono, width, height);
+    const test_support::MemorySurface dst(dstMono, width, height);
+    const test_support::MemorySurface src(srcMono, width, height);
+    Pattern(dst, width, height);
+    Pattern(src, width, height);
     for (auto _ : state) {
         BitBlt(dst.dc(), 0, 0, width, height, src.dc(), 0, 0, rop);
         benchmark::ClobberMemory();

@@ -6,32 +6,21 @@
 #include "platform/gdi.h"
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"
-#include "surfaces/mGDI.h"
+#include "tests/support/memory_surface.h"
 
 namespace frame_bench {
 
 namespace {
 
-// A memory surface of our platform, released with itself.
-struct MemorySurface {
-    platform::HDC dc = 0;
-    platform::HBITMAP bitmap = 0;
-    platform::HGDIOBJ oldBitmap = 0;
-
-    MemorySurface(std::int32_t width, std::int32_t height) {
-        mGDI::CreateBitmapDC(false, dc, bitmap, oldBitmap, width, height);
-    }
-    ~MemorySurface() { mGDI::DestroyBitmapDC(dc, bitmap, oldBitmap); }
-    MemorySurface(const MemorySurface&) = delete;
-    MemorySurface& operator=(const MemorySurface&) = delete;
-    platform::PixelBuffer Pixels() const { return platform::BitmapPixels(bitmap); }
-};
+platform::PixelBuffer Pixels(const test_support::MemorySurface& surface) {
+    return platform::BitmapPixels(surface.bitmap());
+}
 
 class WholeWindowReplay : public ReplayOf<WholeWindowReplay> {
 public:
     WholeWindowReplay(const Scene& scene, std::string& error)
-        : ReplayOf(scene), back_(kScreenWidth, kScreenHeight),
-          window_(scene.windowWidth, scene.windowHeight) {
+        : ReplayOf(scene), back_(false, kScreenWidth, kScreenHeight),
+          window_(false, scene.windowWidth, scene.windowHeight) {
         for (const Sheet& sheet : scene.sheets) {
             auto bitmaps = std::make_shared<cSpriteBitmaps>();
             if (!bitmaps->CreateFromFile(sheet.file, sheet.cellsAcross, 1, "", kTransparentGreen))
@@ -44,16 +33,16 @@ public:
                 sprite->SpriteData(sheets_[static_cast<std::size_t>(placed.sheet)]);
                 sprites_.push_back(std::move(sprite));
             }
-        const bool made = back_.Pixels().pixels != nullptr && window_.Pixels().pixels != nullptr;
+        const bool made = Pixels(back_).pixels != nullptr && Pixels(window_).pixels != nullptr;
         if (error.empty() && !made)
             error = "the back buffer or the window cannot be made";
     }
 
     // Each sprite is made afresh, so that it starts with nothing saved and far off the stage.
     void Reset() override {
-        const platform::PixelBuffer back = back_.Pixels();
+        const platform::PixelBuffer back = Pixels(back_);
         CopyBackground(scene_, back.pixels, back.pitch);
-        const platform::PixelBuffer window = window_.Pixels();
+        const platform::PixelBuffer window = Pixels(window_);
         for (std::int32_t y = 0; y < window.height; ++y)
             std::memset(window.pixels + std::ptrdiff_t{y} * window.pitch, 0,
                         static_cast<std::size_t>(window.width) * sizeof(std::uint32_t));
@@ -61,29 +50,29 @@ public:
     }
 
     std::uint64_t WindowChecksum() const override {
-        const platform::PixelBuffer window = window_.Pixels();
+        const platform::PixelBuffer window = Pixels(window_);
         return Checksum(window.pixels, window.width, window.height, window.pitch);
     }
 
     // The sprite restores where it drew last, which is the place given.
-    void Restore(std::size_t i, const Placement&) { sprites_[i]->RestoreBackground(back_.dc); }
+    void Restore(std::size_t i, const Placement&) { sprites_[i]->RestoreBackground(back_.dc()); }
 
     void Save(std::size_t i, const Placement& placed) {
-        sprites_[i]->StoreBackground(back_.dc, placed.x, placed.y);
+        sprites_[i]->StoreBackground(back_.dc(), placed.x, placed.y);
     }
 
     void Draw(std::size_t i, const Placement& placed) {
-        sprites_[i]->TransparentDraw(back_.dc, placed.x, placed.y, placed.cell, false);
+        sprites_[i]->TransparentDraw(back_.dc(), placed.x, placed.y, placed.cell, false);
     }
 
     void Show(const Frame&) {
-        platform::BitBlt(window_.dc, 0, 0, scene_.windowWidth, scene_.windowHeight, back_.dc, 0, 0,
-                         platform::SRCCOPY);
+        platform::BitBlt(window_.dc(), 0, 0, scene_.windowWidth, scene_.windowHeight, back_.dc(),
+                         0, 0, platform::SRCCOPY);
     }
 
 private:
-    MemorySurface back_;
-    MemorySurface window_;
+    test_support::MemorySurface back_;
+    test_support::MemorySurface window_;
     std::vector<std::shared_ptr<cSpriteBitmaps>> sheets_;
     std::vector<std::unique_ptr<cSprite>> sprites_;
 };

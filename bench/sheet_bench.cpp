@@ -12,6 +12,7 @@
 #include "platform/host.h"
 #include "sprites/cSpriteBitmaps.h"
 #include "surfaces/mGDI.h"
+#include "tests/support/memory_surface.h"
 
 // What a create does to build the mask, repeated on one sheet: the mask surface is released
 // and built again (the image, once whitened, stays so).
@@ -47,36 +48,17 @@ std::shared_ptr<Picture> SheetPicture(std::int32_t width, std::int32_t height) {
     return std::make_shared<Picture>(bitmap);
 }
 
-// A screen-format surface to draw into, released with itself.
-struct Stage {
-    explicit Stage(std::int32_t width, std::int32_t height) {
-        const HDC screen = GetDC(GetDesktopWindow());
-        bitmap = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(GetDesktopWindow(), screen);
-        dc = CreateCompatibleDC(0);
-        old = SelectObject(dc, bitmap);
-    }
-    ~Stage() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteObject(dc);
-    }
-    HBITMAP bitmap;
-    HDC dc;
-    HGDIOBJ old;
-};
-
 void TransparentDrawCell(benchmark::State& state) {
     const bool bUseBuildDC = state.range(0) != 0;
     cSpriteBitmaps sheet;
     sheet.CreateFromPicture(SheetPicture(12 * kCell, kCell), 12, 1, nullptr, kGreen);
-    Stage stage(640, 480);
+    const test_support::MemorySurface stage(false, 640, 480);
     std::int32_t i = 0;
     for (auto _ : state) {
-        sheet.TransparentDraw(stage.dc, 100 + i % 7, 100 + i % 5, 1 + i % 12, bUseBuildDC);
+        sheet.TransparentDraw(stage.dc(), 100 + i % 7, 100 + i % 5, 1 + i % 12, bUseBuildDC);
         ++i;
     }
-    benchmark::DoNotOptimize(GetPixel(stage.dc, 110, 110));
+    benchmark::DoNotOptimize(GetPixel(stage.dc(), 110, 110));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kCellBytes));
 }
 BENCHMARK(TransparentDrawCell)->ArgName("build")->Arg(0)->Arg(1);

@@ -4,18 +4,14 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "platform/bmp.h"
 #include "platform/gdi.h"
+#include "platform/host.h"
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"
-#include "surfaces/mGDI.h"
+#include "tests/support/memory_surface.h"
 
 namespace {
 
@@ -25,35 +21,25 @@ constexpr std::int32_t kCell = 32;
 constexpr std::int32_t kStepX = 2;
 constexpr std::int32_t kStepY = 1;
 
+// One cell, built in memory: a ramp of colours, every seventh pixel white (transparent).
 std::shared_ptr<cSpriteBitmaps> MakeSheet() {
-    platform::bmp::Image image{kCell, kCell, false, {}};
+    const platform::HDC screen = platform::GetDC(platform::GetDesktopWindow());
+    const platform::HBITMAP bitmap = platform::CreateCompatibleBitmap(screen, kCell, kCell);
+    platform::ReleaseDC(platform::GetDesktopWindow(), screen);
+    const platform::PixelBuffer pixels = platform::BitmapPixels(bitmap);
     for (std::int32_t i = 0; i < kCell * kCell; ++i) {
         const auto colour = 0x00400000u + static_cast<std::uint32_t>(i);
-        image.pixels.push_back(i % 7 == 0 ? 0x00FFFFFFu : colour);
+        pixels.pixels[i / kCell * pixels.pitch + i % kCell] = i % 7 == 0 ? 0x00FFFFFFu : colour;
     }
-    const auto bytes = platform::bmp::Encode24(image);
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("sprite-bench-sheet-" + std::to_string(::getpid()) + ".bmp");
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
     auto sheet = std::make_shared<cSpriteBitmaps>();
-    sheet->CreateFromFile(path.string(), 1, 1);
-    std::filesystem::remove(path);
+    sheet->CreateFromPicture(std::make_shared<platform::Picture>(bitmap), 1, 1, nullptr);
     return sheet;
 }
 
-struct Surface {
-    platform::HDC dc = 0;
-    platform::HBITMAP bitmap = 0;
-    platform::HGDIOBJ oldBitmap = 0;
-    Surface() { mGDI::CreateBitmapDC(false, dc, bitmap, oldBitmap, kScreenWidth, kScreenHeight); }
-    ~Surface() { mGDI::DestroyBitmapDC(dc, bitmap, oldBitmap); }
-};
-
 // The sprite walks a diagonal across the stage, a small step per frame.
 void BM_SpriteFrameCycle(benchmark::State& state) {
-    Surface stage, target;
+    const test_support::MemorySurface stage(false, kScreenWidth, kScreenHeight);
+    const test_support::MemorySurface target(false, kScreenWidth, kScreenHeight);
     cSprite sprite;
     sprite.SpriteData(MakeSheet());
     sprite.Create(0);
@@ -61,12 +47,12 @@ void BM_SpriteFrameCycle(benchmark::State& state) {
     for (auto _ : state) {
         x = (x + kStepX) % (kScreenWidth - kCell);
         y = (y + kStepY) % (kScreenHeight - kCell);
-        sprite.RestoreBackground(stage.dc);
-        sprite.StoreBackground(stage.dc, x, y);
-        sprite.TransparentDraw(stage.dc, x, y, 1, false);
-        sprite.StageToScreen(target.dc, stage.dc);
+        sprite.RestoreBackground(stage.dc());
+        sprite.StoreBackground(stage.dc(), x, y);
+        sprite.TransparentDraw(stage.dc(), x, y, 1, false);
+        sprite.StageToScreen(target.dc(), stage.dc());
     }
-    benchmark::DoNotOptimize(platform::GetPixel(target.dc, x, y));
+    benchmark::DoNotOptimize(platform::GetPixel(target.dc(), x, y));
 }
 BENCHMARK(BM_SpriteFrameCycle);
 
