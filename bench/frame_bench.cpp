@@ -30,6 +30,7 @@ Scene& TheScene() {
 
 struct Totals {
     double seconds = 0.0;
+    std::int64_t runs = 0;
     std::int64_t frames = 0;
     std::int64_t allocations = 0;
 
@@ -58,6 +59,7 @@ void Report(benchmark::State& state, const std::string& name, const Totals& tota
     state.counters["allocs"] = static_cast<double>(totals.allocations);
     Totals& run = RunTotals()[name];
     run.seconds += totals.seconds;
+    run.runs += totals.runs;
     run.frames += totals.frames;
     run.allocations += totals.allocations;
 }
@@ -75,6 +77,7 @@ void BM_Ours(benchmark::State& state) {
         if (timing.windowChecksum != scene.windowChecksum)
             return Fail(state, "the game's window differs from the recorded run's");
         totals.seconds += timing.seconds;
+        ++totals.runs;
         totals.frames += kFrames;
         totals.allocations += timing.allocations;
         presented += timing.presentedPixels;
@@ -109,6 +112,7 @@ void BM_Replay(benchmark::State& state, const std::string& name,
         if (replay->WindowChecksum() != scene.windowChecksum)
             return Fail(state, name + ": the window differs from the game's");
         totals.seconds += seconds;
+        ++totals.runs;
         totals.frames += kFrames;
     }
     Report(state, name, totals);
@@ -131,7 +135,8 @@ std::unique_ptr<Replay> SdlColorKeyRle(const Scene& scene, std::string& error) {
 
 void Register() {
     const auto timed = [](benchmark::internal::Benchmark* b) {
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+        // One run of kFrames frames a repetition, so that the totals count the repetitions alone.
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
         b->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
     };
     timed(benchmark::RegisterBenchmark("Frames/ours", BM_Ours));
@@ -153,12 +158,14 @@ void PrintSummary() {
     const std::map<std::string, Totals>& totals = RunTotals();
     const auto ours = totals.find("ours");
     if (ours == totals.end() || ours->second.Rate() <= 0.0) return;
-    std::printf("\n%lld frames of %zu sprites, %d runs of each variant interleaved\n",
-                static_cast<long long>(kFrames), TheScene().frames.front().sprites.size(),
-                kRepetitions);
-    std::printf("ours: %.0f frames per second, %lld allocations in its measured frames\n",
-                ours->second.Rate(), static_cast<long long>(ours->second.allocations));
-    std::printf("%-18s %10s %13s %16s\n", "variant", "frames/s", "ours/variant", "goal");
+    std::printf("\n%lld frames of %zu sprites a run, the runs of all variants interleaved\n",
+                static_cast<long long>(kFrames), TheScene().frames.front().sprites.size());
+    std::printf("ours: %.0f frames per second over %lld runs, %lld allocations in its measured "
+                "frames\n",
+                ours->second.Rate(), static_cast<long long>(ours->second.runs),
+                static_cast<long long>(ours->second.allocations));
+    std::printf("%-18s %5s %10s %13s %16s\n", "variant", "runs", "frames/s", "ours/variant",
+                "goal");
     const std::pair<const char*, double> goals[] = {
         {"sdl_colorkey", 2.5}, {"sdl_colorkey_rle", 2.0}, {"ideal_loop", 0.8},
         {"whole_window", 0.0}};
@@ -170,7 +177,9 @@ void PrintSummary() {
         if (goal > 0.0)
             std::snprintf(goalText, sizeof goalText, "at least %.1f: %s", goal,
                           ratio >= goal ? "met" : "missed");
-        std::printf("%-18s %10.0f %13.2f %16s\n", name, variant->second.Rate(), ratio, goalText);
+        std::printf("%-18s %5lld %10.0f %13.2f %16s\n", name,
+                    static_cast<long long>(variant->second.runs), variant->second.Rate(), ratio,
+                    goalText);
     }
 }
 
