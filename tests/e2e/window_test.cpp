@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
-#include "tests/e2e/child_process.h"
 #include "tests/e2e/scene.h"
-#include "tests/e2e/x_server.h"
 #include "tests/support/png.h"
+#include "tests/support/program.h"
 #include "tests/support/text.h"
+#include "tests/support/x_server.h"
 
 // The real program in a real window under Xvfb, driven and watched from outside as a user and a
 // window system would: xdotool, xwininfo, ImageMagick's import and a close request of our own.
@@ -21,7 +21,15 @@ namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::ChildProcess;
+using test_support::CommandResult;
+using test_support::Describe;
+using test_support::Ending;
+using test_support::Environment;
+using test_support::milliseconds;
 using test_support::ReadText;
+using test_support::RunCommand;
+using test_support::XServer;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kToolTimeout(10'000);

@@ -1,4 +1,4 @@
-#include "tests/e2e/child_process.h"
+#include "tests/support/program.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace e2e {
+namespace test_support {
 
 namespace {
 
@@ -44,6 +44,8 @@ pid_t Spawn(const ChildProcess::Setup& setup, int stdoutFd) {
         OpenAs(actions, 1, setup.stdoutFile, O_WRONLY | O_CREAT | O_TRUNC);
     OpenAs(actions, 2, setup.stderrFile, O_WRONLY | O_CREAT | O_TRUNC);
     if (setup.passFd >= 0) posix_spawn_file_actions_adddup2(&actions, setup.passFd, 3);
+    // Nothing else: a program that outlives a test must not hold the test runner's pipes open.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 4);
     std::vector<std::string> argv = setup.argv;
     std::vector<std::string> environment = setup.environment;
     pid_t pid = -1;
@@ -143,4 +145,4 @@ CommandResult RunCommand(const std::vector<std::string>& argv,
     return result;
 }
 
-}  // namespace e2e
+}  // namespace test_support

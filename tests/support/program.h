@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// Programs that the end-to-end tests start, watch and always end.
-namespace e2e {
+// Programs that the tests start, watch and always end.
+namespace test_support {
 
 using std::chrono::milliseconds;
 
@@ -64,4 +64,4 @@ struct CommandResult {
 CommandResult RunCommand(const std::vector<std::string>& argv,
                          const std::vector<std::string>& environment, milliseconds timeout);
 
-}  // namespace e2e
+}  // namespace test_support

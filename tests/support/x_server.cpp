@@ -1,11 +1,15 @@
-#include "tests/e2e/x_server.h"
+#include "tests/support/x_server.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
-namespace e2e {
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace test_support {
 
 namespace {
 
@@ -58,4 +62,20 @@ XServer::~XServer() {
     if (server_) server_->Stop(SIGTERM, milliseconds(5000));
 }
 
-}  // namespace e2e
+bool XServer::Installed() {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path != nullptr ? path : "";
+    while (!dirs.empty()) {
+        const std::size_t colon = std::min(dirs.find(':'), dirs.size());
+        const std::string dir(dirs.substr(0, colon));
+        if (access(((dir.empty() ? "." : dir) + "/Xvfb").c_str(), X_OK) == 0) return true;
+        dirs.remove_prefix(std::min(colon + 1, dirs.size()));
+    }
+    return false;
+}
+
+void XServer::Kill() {
+    if (server_) server_->Stop(SIGKILL, milliseconds(5000));
+}
+
+}  // namespace test_support
