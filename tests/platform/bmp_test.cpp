@@ -121,18 +121,18 @@ TEST_F(BmpReadFile, RefusesWhatIsNotAReadableBitmapFile) {
         EXPECT_FALSE(platform::bmp::ReadFile(path).has_value()) << name;
 }
 
-// A few bytes of run-length codes may claim a 16384 x 16384 image: 1 GiB of pixels. With less
-// memory than that, the file is refused rather than ending the program.
+// A few bytes of run-length codes may claim the largest picture allowed, 8192 x 8192: 256 MiB of
+// pixels. With less memory than that, the file is refused rather than ending the program.
 TEST_F(BmpReadFile, RefusesAnImageLargerThanMemoryCanHold) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #else
     using namespace bmp_files;
-    const Header huge = {.width = 16384, .height = 16384, .bitCount = 8, .compression = kRle8,
+    const Header huge = {.width = 8192, .height = 8192, .bitCount = 8, .compression = kRle8,
                          .colorsUsed = 2, .palette = {K, W}};
     const std::string path = dir_.WriteFile("huge.bmp", File(huge, {0, 1}));
     const auto readWithLittleMemory = [&path] {
-        const rlimit limit{512u << 20, 512u << 20};
+        const rlimit limit{160u << 20, 160u << 20};
         setrlimit(RLIMIT_AS, &limit);
         std::exit(platform::bmp::ReadFile(path).has_value() ? 1 : 0);
     };
