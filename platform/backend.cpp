@@ -17,7 +17,10 @@ std::unique_ptr<Backend>& Installed() {
 
 void InstallBackend(std::unique_ptr<Backend> backend) {
     Installed() = std::move(backend);
-    if (!Installed()) return;
+    if (!Installed()) {
+        Screen::SetMetrics(ScreenMetrics{});  // back to the screen of no backend
+        return;
+    }
     const Size screen = Installed()->ScreenSize();
     Screen::SetMetrics({static_cast<float>(screen.width) * kTwipsPerPixel,
                         static_cast<float>(screen.height) * kTwipsPerPixel, kTwipsPerPixel,

@@ -74,6 +74,13 @@ protected:
     std::shared_ptr<TestForm> form;
 };
 
+TEST_F(FormTest, RemovingTheBackendLeavesTheScreenOfNoBackend) {
+    EXPECT_FLOAT_EQ(platform::Screen::Height(), 600.0f * 15.0f);
+    platform::InstallBackend(nullptr);
+    EXPECT_FLOAT_EQ(platform::Screen::Width(), 1024.0f * 15.0f);
+    EXPECT_FLOAT_EQ(platform::Screen::Height(), 768.0f * 15.0f);
+}
+
 TEST_F(FormTest, ShowOpensTheLaidOutWindowPaintedWithBackgroundAndLabel) {
     EXPECT_FLOAT_EQ(platform::Screen::Width(), 800.0f * 15.0f);
     form->Show();
