@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/blit_avx2.h"
+#include "platform/blit_avx512.h"
 #include "platform/blit_bits.h"
 #include "platform/blit_sse2.h"
 
@@ -167,7 +168,7 @@ constexpr FrameKernels kPlainKernels{
 constinit const FrameKernels* activeKernels = &kPlainKernels;
 
 // Start-up picks the widest set the processor has.
-[[maybe_unused]] const bool widestChosen = UseKernels(KernelSet::Avx2);
+[[maybe_unused]] const bool widestChosen = UseWidestKernels();
 
 }  // namespace
 
@@ -182,8 +183,21 @@ bool UseKernels(KernelSet set) {
 #else
         return false;
 #endif
+    case KernelSet::Avx512:
+#if defined(__x86_64__)
+        if (!avx512::Supported()) return false;
+        activeKernels = &avx512::Kernels();
+        return true;
+#else
+        return false;
+#endif
     }
     return false;
+}
+
+bool UseWidestKernels() {
+    return UseKernels(KernelSet::Avx512) || UseKernels(KernelSet::Avx2) ||
+           UseKernels(KernelSet::Plain);
 }
 
 void ColorToColor(Rop rop, ColorRows dst, ColorRows src, const Area& area) {

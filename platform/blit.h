@@ -46,12 +46,15 @@ struct FrameKernels {
                            std::uint32_t text);
 };
 
-// Plain: portable C++ with SSE2 where the compiler targets it. Avx2: chosen at start-up when the
-// processor has it.
-enum class KernelSet { Plain, Avx2 };
+// Plain: portable C++ with SSE2 where the compiler targets it. Avx2 and Avx512 (F and VL):
+// for processors that have them.
+enum class KernelSet { Plain, Avx2, Avx512 };
 
 // Makes ColorToColor and MonoToColor run `set`; false, changing nothing, when the processor
-// lacks it. For tests, which check every set.
+// lacks it. For tests and benchmarks, which compare the sets.
 bool UseKernels(KernelSet set);
+
+// The widest set the processor has, as chosen at start-up; always true.
+bool UseWidestKernels();
 
 }  // namespace platform::blit

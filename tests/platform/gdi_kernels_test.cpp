@@ -72,7 +72,7 @@ protected:
         if (!blit::UseKernels(std::get<0>(GetParam())))
             GTEST_SKIP() << "this processor lacks the kernel set";
     }
-    void TearDown() override { blit::UseKernels(KernelSet::Avx2); }  // start-up's choice
+    void TearDown() override { blit::UseWidestKernels(); }  // start-up's choice
 };
 
 TEST_P(Kernels, MatchThePerPixelModel) {
@@ -115,10 +115,13 @@ TEST_P(Kernels, MatchThePerPixelModel) {
 
 INSTANTIATE_TEST_SUITE_P(
     FormatPairs, Kernels,
-    testing::Combine(testing::Values(KernelSet::Plain, KernelSet::Avx2), testing::Bool(),
-                     testing::Bool()),
+    testing::Combine(testing::Values(KernelSet::Plain, KernelSet::Avx2, KernelSet::Avx512),
+                     testing::Bool(), testing::Bool()),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param) == KernelSet::Plain ? "Plain" : "Avx2") +
+        const KernelSet set = std::get<0>(info.param);
+        return std::string(set == KernelSet::Plain  ? "Plain"
+                           : set == KernelSet::Avx2 ? "Avx2"
+                                                    : "Avx512") +
                (std::get<1>(info.param) ? "MonoDst" : "ColourDst") +
                (std::get<2>(info.param) ? "MonoSrc" : "ColourSrc");
     });
