@@ -5,6 +5,7 @@
 // frames once untimed, its window checked against the game's after every kept frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -21,7 +22,7 @@ namespace frame_bench {
 namespace {
 
 constexpr std::int64_t kFrames = 2000;
-constexpr int kRepetitions = 6;  // run interleaved at random, so that a noisy spell hits all
+constexpr int kRepetitions = 10;  // run interleaved at random, so that a noisy spell hits all
 
 Scene& TheScene() {
     static Scene scene;
@@ -30,17 +31,31 @@ Scene& TheScene() {
 
 struct Totals {
     double seconds = 0.0;
-    std::int64_t runs = 0;
     std::int64_t frames = 0;
     std::int64_t allocations = 0;
 
     double Rate() const { return seconds > 0.0 ? static_cast<double>(frames) / seconds : 0.0; }
 };
 
-// Every repetition of each variant, summed, for the summary after the run.
-std::map<std::string, Totals>& RunTotals() {
-    static std::map<std::string, Totals> totals;
-    return totals;
+// Every timed run of each variant, for the summary after the run.
+struct Runs {
+    std::vector<double> seconds;
+    std::int64_t allocations = 0;
+};
+
+std::map<std::string, Runs>& AllRuns() {
+    static std::map<std::string, Runs> runs;
+    return runs;
+}
+
+// Frames per second of the median run: a noisy spell that slows a few runs moves it little.
+double MedianRate(std::vector<double> seconds) {
+    if (seconds.empty()) return 0.0;
+    const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+    std::nth_element(seconds.begin(), middle, seconds.end());
+    double median = *middle;
+    if (seconds.size() % 2 == 0) median = (median + *std::max_element(seconds.begin(), middle)) / 2;
+    return median > 0.0 ? static_cast<double>(kFrames) / median : 0.0;
 }
 
 bool& Failed() {
@@ -53,15 +68,16 @@ void Fail(benchmark::State& state, const std::string& why) {
     state.SkipWithError(why.c_str());
 }
 
-void Report(benchmark::State& state, const std::string& name, const Totals& totals) {
+void Report(benchmark::State& state, const Totals& totals) {
     state.counters["fps"] = totals.Rate();
     state.counters["px_per_frame"] = PixelsPerFrame(TheScene());
     state.counters["allocs"] = static_cast<double>(totals.allocations);
-    Totals& run = RunTotals()[name];
-    run.seconds += totals.seconds;
-    run.runs += totals.runs;
-    run.frames += totals.frames;
-    run.allocations += totals.allocations;
+}
+
+void Record(const std::string& name, double seconds, std::int64_t allocations) {
+    Runs& runs = AllRuns()[name];
+    runs.seconds.push_back(seconds);
+    runs.allocations += allocations;
 }
 
 void BM_Ours(benchmark::State& state) {
@@ -77,13 +93,13 @@ void BM_Ours(benchmark::State& state) {
         if (timing.windowChecksum != scene.windowChecksum)
             return Fail(state, "the game's window differs from the recorded run's");
         totals.seconds += timing.seconds;
-        ++totals.runs;
         totals.frames += kFrames;
         totals.allocations += timing.allocations;
+        Record("ours", timing.seconds, timing.allocations);
         presented += timing.presentedPixels;
         firstFrame += timing.firstFrameSeconds;
     }
-    Report(state, "ours", totals);
+    Report(state, totals);
     const auto runs = static_cast<double>(state.iterations());
     state.counters["presented_px_per_frame"] =
         static_cast<double>(presented) / static_cast<double>(totals.frames);
@@ -107,15 +123,16 @@ void BM_Replay(benchmark::State& state, const std::string& name,
         replay->Play(phases);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        totals.allocations += support::AllocationCount() - allocationsAtStart;
+        const std::int64_t allocations = support::AllocationCount() - allocationsAtStart;
+        totals.allocations += allocations;
         state.SetIterationTime(seconds);
         if (replay->WindowChecksum() != scene.windowChecksum)
             return Fail(state, name + ": the window differs from the game's");
         totals.seconds += seconds;
-        ++totals.runs;
         totals.frames += kFrames;
+        Record(name, seconds, allocations);
     }
-    Report(state, name, totals);
+    Report(state, totals);
     const auto perFrame = [&](double seconds) {
         return seconds / static_cast<double>(totals.frames) * 1e6;
     };
@@ -153,16 +170,20 @@ void Register() {
                                            }));
 }
 
-// Ours beside each variant, from this run's totals: the goal is ours / variant at least `goal`.
+// Ours beside each variant, from this run's median runs: the goal is ours / variant at least
+// `goal`.
 void PrintSummary() {
-    const std::map<std::string, Totals>& totals = RunTotals();
-    const auto ours = totals.find("ours");
-    if (ours == totals.end() || ours->second.Rate() <= 0.0) return;
-    std::printf("\n%lld frames of %zu sprites a run, the runs of all variants interleaved\n",
+    const std::map<std::string, Runs>& runs = AllRuns();
+    const auto ours = runs.find("ours");
+    if (ours == runs.end()) return;
+    const double ourRate = MedianRate(ours->second.seconds);
+    if (ourRate <= 0.0) return;
+    std::printf("\n%lld frames of %zu sprites a run, the runs of all variants interleaved; each "
+                "rate is the median run's\n",
                 static_cast<long long>(kFrames), TheScene().frames.front().sprites.size());
-    std::printf("ours: %.0f frames per second over %lld runs, %lld allocations in its measured "
+    std::printf("ours: %.0f frames per second over %zu runs, %lld allocations in its measured "
                 "frames\n",
-                ours->second.Rate(), static_cast<long long>(ours->second.runs),
+                ourRate, ours->second.seconds.size(),
                 static_cast<long long>(ours->second.allocations));
     std::printf("%-18s %5s %10s %13s %16s\n", "variant", "runs", "frames/s", "ours/variant",
                 "goal");
@@ -170,15 +191,16 @@ void PrintSummary() {
         {"sdl_colorkey", 2.5}, {"sdl_colorkey_rle", 2.0}, {"ideal_loop", 0.8},
         {"whole_window", 0.0}};
     for (const auto& [name, goal] : goals) {
-        const auto variant = totals.find(name);
-        if (variant == totals.end() || variant->second.Rate() <= 0.0) continue;
-        const double ratio = ours->second.Rate() / variant->second.Rate();
+        const auto variant = runs.find(name);
+        if (variant == runs.end()) continue;
+        const double rate = MedianRate(variant->second.seconds);
+        if (rate <= 0.0) continue;
+        const double ratio = ourRate / rate;
         char goalText[32] = "-";
         if (goal > 0.0)
             std::snprintf(goalText, sizeof goalText, "at least %.1f: %s", goal,
                           ratio >= goal ? "met" : "missed");
-        std::printf("%-18s %5lld %10.0f %13.2f %16s\n", name,
-                    static_cast<long long>(variant->second.runs), variant->second.Rate(), ratio,
+        std::printf("%-18s %5zu %10.0f %13.2f %16s\n", name, variant->second.seconds.size(), rate, ratio,
                     goalText);
     }
 }
