@@ -200,8 +200,8 @@ void PrintSummary() {
         if (goal > 0.0)
             std::snprintf(goalText, sizeof goalText, "at least %.1f: %s", goal,
                           ratio >= goal ? "met" : "missed");
-        std::printf("%-18s %5zu %10.0f %13.2f %16s\n", name, variant->second.seconds.size(), rate, ratio,
-                    goalText);
+        std::printf("%-18s %5zu %10.0f %13.2f %16s\n", name, variant->second.seconds.size(), rate,
+                    ratio, goalText);
     }
 }
 

@@ -51,7 +51,7 @@ struct FrameKernels {
 enum class KernelSet { Plain, Avx2, Avx512 };
 
 // Makes ColorToColor and MonoToColor run `set`; false, changing nothing, when the processor
-// lacks it. For tests and benchmarks, which compare the sets.
+// lacks it. For tests, which check every set.
 bool UseKernels(KernelSet set);
 
 // The widest set the processor has, as chosen at start-up; always true.
