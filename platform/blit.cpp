@@ -167,32 +167,31 @@ constexpr FrameKernels kPlainKernels{
 
 constinit const FrameKernels* activeKernels = &kPlainKernels;
 
+// The kernels of `set`; nullptr when the processor lacks it.
+const FrameKernels* KernelsOf(KernelSet set) {
+    switch (set) {
+    case KernelSet::Plain: return &kPlainKernels;
+#if defined(__x86_64__)
+    case KernelSet::Avx2: return avx2::Supported() ? &avx2::Kernels() : nullptr;
+    case KernelSet::Avx512: return avx512::Supported() ? &avx512::Kernels() : nullptr;
+#else
+    case KernelSet::Avx2:
+    case KernelSet::Avx512: return nullptr;
+#endif
+    }
+    return nullptr;
+}
+
 // Start-up picks the widest set the processor has.
 [[maybe_unused]] const bool widestChosen = UseWidestKernels();
 
 }  // namespace
 
 bool UseKernels(KernelSet set) {
-    switch (set) {
-    case KernelSet::Plain: activeKernels = &kPlainKernels; return true;
-    case KernelSet::Avx2:
-#if defined(__x86_64__)
-        if (!avx2::Supported()) return false;
-        activeKernels = &avx2::Kernels();
-        return true;
-#else
-        return false;
-#endif
-    case KernelSet::Avx512:
-#if defined(__x86_64__)
-        if (!avx512::Supported()) return false;
-        activeKernels = &avx512::Kernels();
-        return true;
-#else
-        return false;
-#endif
-    }
-    return false;
+    const FrameKernels* kernels = KernelsOf(set);
+    if (kernels == nullptr) return false;
+    activeKernels = kernels;
+    return true;
 }
 
 bool UseWidestKernels() {
