@@ -83,20 +83,6 @@ std::uint64_t PackRun(const std::uint32_t* __restrict pixels, std::int32_t count
     return bits;
 }
 
-template <typename Op>
-void ColorToColorRows(ColorRows dst, ColorRows src, const Area& a) {
-    const std::int32_t w = a.w;
-    for (std::int32_t y = 0; y < a.h; ++y) {
-        std::uint32_t* __restrict d = ColorRow(dst, a.dx, a.dy + y);
-        const std::uint32_t* __restrict s = ColorRow(src, a.sx, a.sy + y);
-        if constexpr (Op::kCopies) {
-            std::memcpy(d, s, std::size_t(w) * sizeof *d);
-        } else {
-            for (std::int32_t x = 0; x < w; ++x) d[x] = Op::Apply(d[x], s[x]);
-        }
-    }
-}
-
 // Up to eight pixels from their masks (all ones for a set bit): a set bit gives text ^ flip (the
 // background colour), a clear one text.
 template <typename Op>
@@ -115,24 +101,19 @@ void ExpandEight(std::uint32_t* __restrict d, const std::uint32_t* masks, std::u
 #endif
 }
 
+// A row of w one-bit pixels from bit sx of `row` on.
 template <typename Op>
-void MonoToColorRows(ColorRows dst, MonoRows src, const Area& a, std::uint32_t bk,
-                     std::uint32_t text) {
-    const std::uint32_t flip = bk ^ text;
-    const std::int32_t w = a.w;
-    for (std::int32_t y = 0; y < a.h; ++y) {
-        std::uint32_t* __restrict d = ColorRow(dst, a.dx, a.dy + y);
-        const std::uint64_t* s = MonoRow(src, a.sy + y);
-        for (std::int32_t x = 0; x < w; x += 64) {
-            const std::uint64_t bits = FetchBits(s, src.pitch, std::int64_t{a.sx} + x);
-            const std::int32_t count = std::min(64, w - x);
-            std::int32_t j = 0;
-            for (; j + 8 <= count; j += 8)
-                ExpandEight<Op>(d + x + j, kByteMasks[(bits >> j) & 0xFFu].data(), text, flip);
-            if (j < count)
-                ExpandPart<Op>(d + x + j, kByteMasks[(bits >> j) & 0xFFu].data(), count - j, text,
-                               flip);
-        }
+void MonoRowToColor(std::uint32_t* __restrict d, const std::uint64_t* row, std::int64_t words,
+                    std::int64_t sx, std::int32_t w, std::uint32_t text, std::uint32_t flip) {
+    for (std::int32_t x = 0; x < w; x += 64) {
+        const std::uint64_t bits = FetchBits(row, words, sx + x);
+        const std::int32_t count = std::min(64, w - x);
+        std::int32_t j = 0;
+        for (; j + 8 <= count; j += 8)
+            ExpandEight<Op>(d + x + j, kByteMasks[(bits >> j) & 0xFFu].data(), text, flip);
+        if (j < count)
+            ExpandPart<Op>(d + x + j, kByteMasks[(bits >> j) & 0xFFu].data(), count - j, text,
+                           flip);
     }
 }
 
@@ -158,12 +139,31 @@ void MonoToMonoRows(MonoRows dst, MonoRows src, const Area& a) {
     }
 }
 
-constexpr FrameKernels kPlainKernels{
-    {&ColorToColorRows<CopyOp>, &ColorToColorRows<PaintOp>, &ColorToColorRows<AndOp>,
-     &ColorToColorRows<InvertOp>},
-    {&MonoToColorRows<CopyOp>, &MonoToColorRows<PaintOp>, &MonoToColorRows<AndOp>,
-     &MonoToColorRows<InvertOp>},
+struct PlainSet {
+    template <typename Op>
+    static void ColorToColor(ColorRows dst, ColorRows src, const Area& area) {
+        ForEachRow(dst, src, area,
+                   [w = area.w](std::uint32_t* __restrict d, const std::uint32_t* __restrict s) {
+                       if constexpr (Op::kCopies) {
+                           std::memcpy(d, s, std::size_t(w) * sizeof *d);
+                       } else {
+                           for (std::int32_t x = 0; x < w; ++x) d[x] = Op::Apply(d[x], s[x]);
+                       }
+                   });
+    }
+
+    template <typename Op>
+    static void MonoToColor(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                            std::uint32_t text) {
+        ForEachRow(dst, src, area,
+                   [words = src.pitch, sx = area.sx, w = area.w, text, flip = bk ^ text](
+                       std::uint32_t* d, const std::uint64_t* s) {
+                       MonoRowToColor<Op>(d, s, words, sx, w, text, flip);
+                   });
+    }
 };
+
+constexpr FrameKernels kPlainKernels = KernelTable<PlainSet>();
 
 constinit const FrameKernels* activeKernels = &kPlainKernels;
 

@@ -56,14 +56,6 @@ void ColorRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, st
     }
 }
 
-template <typename Op>
-void ColorToColorRows(ColorRows dst, ColorRows src, const Area& area) {
-    const Area a = area;  // the pixels written could otherwise alias it
-    std::uint32_t* d = dst.pixels + a.dy * dst.pitch + a.dx;
-    const std::uint32_t* s = src.pixels + a.sy * src.pitch + a.sx;
-    for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch) ColorRow<Op>(d, s, a.w);
-}
-
 // Eight pixels from bits 8 * group .. 8 * group + 7 of `word`, a 32-bit word broadcast to every
 // lane: a set bit gives text ^ flip (the background colour), a clear one text.
 template <int group>
@@ -126,24 +118,28 @@ void MonoRow(std::uint32_t* d, const std::uint64_t* row, std::int64_t words, std
     Store8(last, tail);
 }
 
-template <typename Op>
-void MonoToColorRows(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                     std::uint32_t text) {
-    const Area a = area;  // the pixels written could otherwise alias it
-    std::uint32_t* d = dst.pixels + a.dy * dst.pitch + a.dx;
-    const std::uint64_t* s = src.words + a.sy * src.pitch;
-    const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
-    const __m256i flipEight = _mm256_set1_epi32(static_cast<int>(bk ^ text));
-    for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch)
-        MonoRow<Op>(d, s, src.pitch, a.sx, a.w, textEight, flipEight);
-}
+struct Set {
+    template <typename Op>
+    static void ColorToColor(ColorRows dst, ColorRows src, const Area& area) {
+        ForEachRow(dst, src, area, [w = area.w](std::uint32_t* d, const std::uint32_t* s) {
+            ColorRow<Op>(d, s, w);
+        });
+    }
 
-constexpr FrameKernels kKernels{
-    {&ColorToColorRows<CopyOp>, &ColorToColorRows<PaintOp>, &ColorToColorRows<AndOp>,
-     &ColorToColorRows<InvertOp>},
-    {&MonoToColorRows<CopyOp>, &MonoToColorRows<PaintOp>, &MonoToColorRows<AndOp>,
-     &MonoToColorRows<InvertOp>},
+    template <typename Op>
+    static void MonoToColor(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                            std::uint32_t text) {
+        const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
+        const __m256i flipEight = _mm256_set1_epi32(static_cast<int>(bk ^ text));
+        ForEachRow(dst, src, area,
+                   [words = src.pitch, sx = area.sx, w = area.w, textEight, flipEight](
+                       std::uint32_t* d, const std::uint64_t* s) {
+                       MonoRow<Op>(d, s, words, sx, w, textEight, flipEight);
+                   });
+    }
 };
+
+constexpr FrameKernels kKernels = KernelTable<Set>();
 
 }  // namespace
 

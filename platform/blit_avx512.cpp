@@ -59,14 +59,6 @@ void ColorRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, st
 }
 
 template <typename Op>
-void ColorToColorRows(ColorRows dst, ColorRows src, const Area& area) {
-    const Area a = area;  // the pixels written could otherwise alias it
-    std::uint32_t* d = dst.pixels + a.dy * dst.pitch + a.dx;
-    const std::uint32_t* s = src.pixels + a.sy * src.pitch + a.sx;
-    for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch) ColorRow<Op>(d, s, a.w);
-}
-
-template <typename Op>
 void MonoEight(std::uint32_t* d, std::uint64_t bits, __m256i text, __m256i bk) {
     Store8(d, Op::Apply(Load8(d), Expand8(bits, text, bk)));
 }
@@ -89,24 +81,28 @@ void MonoRow(std::uint32_t* d, const std::uint64_t* row, std::int64_t words, std
     _mm256_mask_storeu_epi32(d, live, v);
 }
 
-template <typename Op>
-void MonoToColorRows(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                     std::uint32_t text) {
-    const Area a = area;  // the pixels written could otherwise alias it
-    std::uint32_t* d = dst.pixels + a.dy * dst.pitch + a.dx;
-    const std::uint64_t* s = src.words + a.sy * src.pitch;
-    const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
-    const __m256i bkEight = _mm256_set1_epi32(static_cast<int>(bk));
-    for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch)
-        MonoRow<Op>(d, s, src.pitch, a.sx, a.w, textEight, bkEight);
-}
+struct Set {
+    template <typename Op>
+    static void ColorToColor(ColorRows dst, ColorRows src, const Area& area) {
+        ForEachRow(dst, src, area, [w = area.w](std::uint32_t* d, const std::uint32_t* s) {
+            ColorRow<Op>(d, s, w);
+        });
+    }
 
-constexpr FrameKernels kKernels{
-    {&ColorToColorRows<CopyOp>, &ColorToColorRows<PaintOp>, &ColorToColorRows<AndOp>,
-     &ColorToColorRows<InvertOp>},
-    {&MonoToColorRows<CopyOp>, &MonoToColorRows<PaintOp>, &MonoToColorRows<AndOp>,
-     &MonoToColorRows<InvertOp>},
+    template <typename Op>
+    static void MonoToColor(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                            std::uint32_t text) {
+        const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
+        const __m256i bkEight = _mm256_set1_epi32(static_cast<int>(bk));
+        ForEachRow(dst, src, area,
+                   [words = src.pitch, sx = area.sx, w = area.w, textEight, bkEight](
+                       std::uint32_t* d, const std::uint64_t* s) {
+                       MonoRow<Op>(d, s, words, sx, w, textEight, bkEight);
+                   });
+    }
 };
+
+constexpr FrameKernels kKernels = KernelTable<Set>();
 
 }  // namespace
 
