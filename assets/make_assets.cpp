@@ -11,7 +11,7 @@
 #include "assets/background.h"
 #include "assets/ship.h"
 #include "assets/verify.h"
-#include "platform/bmp.h"
+#include "platform/bmp/bmp.h"
 
 namespace {
 

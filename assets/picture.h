@@ -7,7 +7,7 @@
 
 #include "assets/colour.h"
 #include "assets/geometry.h"
-#include "platform/bmp.h"
+#include "platform/bmp/bmp.h"
 
 namespace assets {
 

@@ -4,9 +4,10 @@
 #include <memory>
 #include <span>
 
+#include "platform/gdi/testing.h"
 #include "tests/support/allocation_counter.h"
 #include "game/Form1.h"
-#include "platform/backend.h"
+#include "platform/host/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "surfaces/mGDI.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/frame_scene.h"
-#include "platform/form_runtime.h"
+#include "platform/host/form_runtime.h"
 
 namespace frame_bench {
 

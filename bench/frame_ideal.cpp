@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "bench/frame_replay.h"
-#include "platform/bmp.h"
+#include "platform/bmp/bmp.h"
 #include "platform/gdi.h"
+#include "platform/gdi/pixel_buffer.h"
 
 namespace frame_bench {
 

@@ -1,4 +1,5 @@
 #include "bench/frame_scene.h"
+#include "platform/gdi/pixel_buffer.h"
 
 #include <algorithm>
 #include <cstring>

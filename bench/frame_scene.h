@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/gdi/pixel_buffer.h"
 
 namespace frame_bench {
 

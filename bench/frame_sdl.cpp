@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/frame_replay.h"
+#include "platform/gdi/pixel_buffer.h"
 
 namespace frame_bench {
 

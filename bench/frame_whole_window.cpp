@@ -4,6 +4,7 @@
 
 #include "bench/frame_replay.h"
 #include "platform/gdi.h"
+#include "platform/gdi/testing.h"
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"
 #include "tests/support/memory_surface.h"

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/sdl/window_surface.h"
+#include "platform/sdl/window_framebuffer.h"
+#include "platform/gdi/pixel_buffer.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/gdi/testing.h"
 #include "platform/host.h"
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"

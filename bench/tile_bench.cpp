@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/gdi/testing.h"
 #include "platform/host.h"
 #include "surfaces/cBitmap.h"
 #include "surfaces/cTile.h"

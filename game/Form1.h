@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/host/form.h"
 #include "platform/gdi.h"
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"

@@ -1,7 +1,7 @@
 #include "game/Form1.h"
 
 #include "platform/errors.h"
-#include "platform/form_runtime.h"
+#include "platform/host/form_runtime.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/numeric.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <filesystem>
 
-#include "platform/bmp.h"
+#include "platform/bmp/bmp.h"
 
 namespace {
 

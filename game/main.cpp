@@ -10,11 +10,12 @@
 #include "game/asset_check.h"
 #include "game/key_script.h"
 #include "game/options.h"
-#include "platform/backend.h"
-#include "platform/form_runtime.h"
+#include "game/png.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
-#include "platform/png.h"
+#include "platform/host/backend.h"
+#include "platform/host/form_runtime.h"
+#include "platform/sdl/create_backend.h"
 
 namespace {
 

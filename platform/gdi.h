@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace platform {
 
@@ -53,50 +51,5 @@ HDC GetDC(Handle hwnd);
 int ReleaseDC(Handle hwnd, HDC hdc);
 COLORREF GetPixel(HDC hdc, std::int32_t x, std::int32_t y);
 COLORREF SetPixel(HDC hdc, std::int32_t x, std::int32_t y, COLORREF c);
-
-// ---- Beyond the platform's own names: what the host, backends, tools and tests need. ----
-
-// Live bitmaps and DCs (stock objects excluded), so that leaks show.
-std::size_t LiveGdiObjects();
-
-// Makes a creating call (CreateCompatibleDC, CreateCompatibleBitmap, LoadImageA) fail once:
-// the one that comes after `skip` successful creating calls. For tests of failure paths.
-void FailNextCreation(int skip = 0);
-// Cancels a pending FailNextCreation.
-void ClearCreationFailure();
-
-struct Rect {
-    std::int32_t x, y, w, h;
-    bool operator==(const Rect&) const = default;
-};
-
-// A 32-bit pixel buffer owned by someone else; pixels are stored as 0x00RRGGBB, rows `pitch`
-// pixels apart, top row first.
-struct PixelBuffer {
-    std::uint32_t* pixels = nullptr;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::int32_t pitch = 0;
-};
-
-// A window DC draws onto a buffer the window owns. It stays valid while its surface comes and
-// goes (resize, close): with no surface attached, drawing into it does nothing. Every rectangle
-// drawn into it is recorded, clipped to the surface, until the window takes them.
-HDC CreateWindowDC();
-void AttachWindowSurface(HDC hdc, const PixelBuffer& surface);  // pixels == nullptr detaches
-const std::vector<Rect>& DrawnRects(HDC hdc);
-void ClearDrawnRects(HDC hdc);
-bool DeleteWindowDC(HDC hdc);
-
-// The pixels of a 32-bit bitmap, for the host, tools and tests; an empty buffer otherwise.
-PixelBuffer BitmapPixels(HBITMAP bitmap);
-
-// A COLORREF in the 0x00RRGGBB storage order, and back.
-constexpr std::uint32_t ToStored(COLORREF c) {
-    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-constexpr COLORREF FromStored(std::uint32_t p) {
-    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-}
 
 }  // namespace platform

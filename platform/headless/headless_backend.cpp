@@ -21,7 +21,7 @@ void HeadlessBackend::CloseWindow() {
     resizes_.clear();
 }
 
-PixelBuffer HeadlessBackend::Surface() {
+PixelBuffer HeadlessBackend::ClientPixels() {
     if (!open_) return {};
     return {pixels_.data(), clientSize_.width, clientSize_.height, clientSize_.width};
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/host/backend.h"
 
 namespace platform::headless {
 
@@ -22,7 +22,7 @@ public:
     Size ScreenSize() const override { return screen_; }
     bool OpenWindow(const std::string& title, Size clientSize, bool resizable) override;
     void CloseWindow() override;
-    PixelBuffer Surface() override;
+    PixelBuffer ClientPixels() override;
     void Present(std::span<const Rect> rects) override;
     bool PollEvent(WindowEvent& event) override;
     void ShowMessage(const std::string& title, const std::string& text) override;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/sdl/create_backend.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_backend.h"
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include "platform/gdi/pixel_buffer.h"
 #include "platform/sdl/sdl_events.h"
 
 namespace platform::sdl {
@@ -40,7 +41,7 @@ void SdlBackend::CloseWindow() {
     window_ = nullptr;
 }
 
-PixelBuffer SdlBackend::Surface() {
+PixelBuffer SdlBackend::ClientPixels() {
     if (window_ == nullptr) return {};
     return surface_.Fetch(window_);
 }

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/sdl/window_surface.h"
+#include "platform/host/backend.h"
+#include "platform/sdl/window_framebuffer.h"
 
 namespace platform::sdl {
 
@@ -22,7 +22,7 @@ public:
     Size ScreenSize() const override { return screen_; }
     bool OpenWindow(const std::string& title, Size clientSize, bool resizable) override;
     void CloseWindow() override;
-    PixelBuffer Surface() override;
+    PixelBuffer ClientPixels() override;
     void Present(std::span<const Rect> rects) override;
     bool PollEvent(WindowEvent& event) override;
     void ShowMessage(const std::string& title, const std::string& text) override;
@@ -30,7 +30,7 @@ public:
 private:
     Size screen_;
     SDL_Window* window_ = nullptr;
-    WindowSurface surface_;
+    WindowFramebuffer surface_;
 };
 
 }  // namespace platform::sdl

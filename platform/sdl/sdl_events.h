@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/backend.h"
+#include "platform/host/backend.h"
 
 namespace platform::sdl {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/e2e/scene.h"
+#include "tests/support/scene.h"
 #include "tests/support/png.h"
 #include "tests/support/program.h"
 #include "tests/support/text.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/bmp.h"
+#include "platform/bmp/bmp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/platform/bmp_cases.h"
+#include "tests/platform/bmp/bmp_cases.h"
 
 namespace {
 

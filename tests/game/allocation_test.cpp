@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/game_harness.h"
+#include "platform/gdi/pixel_buffer.h"
 #include "tests/support/allocation_counter.h"
 
 namespace game_test {

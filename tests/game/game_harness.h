@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "game/Form1.h"
-#include "platform/form_runtime.h"
+#include "platform/gdi/testing.h"
+#include "platform/host/form_runtime.h"
 #include "platform/gdi.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"

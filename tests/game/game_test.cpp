@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/gdi/pixel_buffer.h"
 #include "tests/game/game_harness.h"
 
 namespace game_test {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/game/game_harness.h"
+#include "platform/gdi/testing.h"
 
 // Long headless runs of the game in the test process: what it holds stays the same frame after
 // frame, and a close from the window system at any frame ends the game after that frame.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/e2e/scene.h"
+#include "tests/support/scene.h"
 #include "tests/game/game_harness.h"
 #include "tests/support/png.h"
 

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/gdi/testing.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/host_errors.h"
 #include "tests/support/memory_surface.h"
 #include "tests/support/pixels.h"
-#include "tests/support/window_surface.h"
+#include "tests/support/window_dc.h"
 
 using platform::COLORREF;
 using platform::HDC;
@@ -228,7 +229,7 @@ TEST_F(SpriteSheet, BuildPathWritesOnlyTheCellRectangleOnce) {
     cSpriteBitmaps sheet;
     ASSERT_TRUE(sheet.CreateFromFile(sheetFile_, 2, 1, "", kGreen));
     const Grid dest = test_support::PatternGrid(6, 4);
-    const test_support::WindowSurface window(dest);
+    const test_support::WindowDc window(dest);
 
     sheet.TransparentDraw(window.dc(), 3, 1, 2, true);
     EXPECT_EQ(window.drawn(), (std::vector<platform::Rect>{{3, 1, 2, 2}}));

@@ -12,13 +12,14 @@
 
 #include "platform/errors.h"
 #include "platform/gdi.h"
+#include "platform/gdi/testing.h"
 #include "platform/host.h"
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"
 #include "surfaces/mGDI.h"
 #include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"
-#include "tests/support/window_surface.h"
+#include "tests/support/window_dc.h"
 
 using platform::HostErrorKind;
 using platform::Rect;
@@ -96,12 +97,12 @@ std::vector<std::uint32_t> Untouched() {
 }
 
 // A window DC of the stage's size over a buffer that starts untouched.
-test_support::WindowSurface Target() {
-    return test_support::WindowSurface(kStageWidth, kStageHeight, kUntouched);
+test_support::WindowDc Target() {
+    return test_support::WindowDc(kStageWidth, kStageHeight, kUntouched);
 }
 
 // The rectangles drawn so far that show on the surface.
-std::vector<Rect> VisibleRects(const test_support::WindowSurface& target) {
+std::vector<Rect> VisibleRects(const test_support::WindowDc& target) {
     std::vector<Rect> rects;
     for (const Rect& r : target.drawn()) {
         if (r.w > 0 && r.h > 0) rects.push_back(r);
@@ -405,7 +406,7 @@ void Frame(cSprite& sprite, const Stage& stage, platform::HDC target, Point at) 
 TEST_F(SpriteTest, FrameCycleKeepsTheTargetEqualToTheStageAndRestoresIt) {
     const std::vector<std::uint32_t> background = stage_.Snapshot();
     // The whole stage was copied once before the first frame.
-    const test_support::WindowSurface target(kStageWidth, kStageHeight, background);
+    const test_support::WindowDc target(kStageWidth, kStageHeight, background);
     cSprite sprite;
     sprite.SpriteData(sheet_);
     sprite.Create(0);

@@ -15,8 +15,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/bmp.h"
+#include "platform/bmp/bmp.h"
 #include "platform/gdi.h"
+#include "platform/gdi/pixel_buffer.h"
 
 namespace test_support {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gdi.h"
+#include "platform/gdi/testing.h"
 #include "tests/support/pixels.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/gdi/testing.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"

@@ -11,10 +11,11 @@
 
 #include "platform/errors.h"
 #include "platform/gdi.h"
+#include "platform/gdi/testing.h"
 #include "platform/host.h"
 #include "tests/support/host_errors.h"
 #include "tests/support/pixels.h"
-#include "tests/support/window_surface.h"
+#include "tests/support/window_dc.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using test_support::Grid;
 using test_support::PatternGrid;
 using test_support::RaisedKind;
 using test_support::TempDir;
-using test_support::WindowSurface;
+using test_support::WindowDc;
 
 constexpr COLORREF kBackground = 0x00123456;
 constexpr std::uint32_t kBackgroundStored = platform::ToStored(kBackground);
@@ -98,7 +99,7 @@ protected:
 
     // Which image the tile lays once at the origin: "A", "B", "nothing" or "other".
     std::string Shown(cTile& tile) const {
-        WindowSurface window(40, 40, kBackgroundStored);
+        WindowDc window(40, 40, kBackgroundStored);
         tile.TileDC(window.dc(), 0, 0);
         const Grid pixels = window.pixels();
         if (window.drawn().empty() && pixels == TiledOver(imageA, 40, 40, {0, 0, 0, 0}))
@@ -133,7 +134,7 @@ TEST_F(TileTest, TileDCLaysRowsOfTilesUpToAndIncludingTheLimits) {
     tile.FileName(pathA);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WindowSurface window(200, 200, kBackgroundStored);
+        WindowDc window(200, 200, kBackgroundStored);
         tile.TileDC(window.dc(), c.width, c.height);
         EXPECT_EQ(Describe(window.drawn()), c.tiles);
     }
@@ -157,7 +158,7 @@ TEST_F(TileTest, TileDCDrawsWholeTilesThatTheDestinationClips) {
     tile.FileName(pathA);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WindowSurface window(c.windowWidth, c.windowHeight, kBackgroundStored);
+        WindowDc window(c.windowWidth, c.windowHeight, kBackgroundStored);
         tile.TileDC(window.dc(), c.width, c.height);
         EXPECT_EQ(Describe(window.drawn()), c.drawn);
         EXPECT_EQ(window.pixels(), TiledOver(imageA, c.windowWidth, c.windowHeight, c.covered));
@@ -168,7 +169,7 @@ TEST_F(TileTest, TileDCTrapsWhenAStepOverflows) {
     cTile tile;
     tile.Initialise(AnyRenderObject());
     tile.FileName(pathA);
-    WindowSurface window(8, 8, kBackgroundStored);
+    WindowDc window(8, 8, kBackgroundStored);
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     EXPECT_EQ(RaisedKind([&] { tile.TileDC(window.dc(), -1, kMax); }), HostErrorKind::Overflow);
 }
@@ -275,7 +276,7 @@ protected:
 };
 
 TEST_F(TileObjectTest, CoversTheClientAreaReadingTheNamesInOrder) {
-    WindowSurface window(200, 200, kBackgroundStored);
+    WindowDc window(200, 200, kBackgroundStored);
     auto render = std::make_shared<RenderObject>(std::map<std::string, double, std::less<>>{
         {"ScaleWidth", 64 * 15 + 14}, {"ScaleHeight", 31 * 15}, {"hDC", window.dc()}});
     cTile tile;
@@ -288,7 +289,7 @@ TEST_F(TileObjectTest, CoversTheClientAreaReadingTheNamesInOrder) {
 
 TEST_F(TileObjectTest, UsesEachAxisOwnTwipsPerPixel) {
     platform::Screen::SetMetrics({.twipsPerPixelX = 10.0f, .twipsPerPixelY = 20.0f});
-    WindowSurface window(200, 200, kBackgroundStored);
+    WindowDc window(200, 200, kBackgroundStored);
     auto render = std::make_shared<RenderObject>(std::map<std::string, double, std::less<>>{
         {"ScaleWidth", 320}, {"ScaleHeight", 640}, {"hDC", window.dc()}});
     cTile tile;

@@ -1,0 +1,36 @@
+#include "game/png.h"
+
+#include <png.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::png {
+
+bool WriteFile(const std::string& path, const bmp::Image& image, std::string& whyNot) {
+    const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() != count) {
+        whyNot = "there is no image to write";
+        return false;
+    }
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(count * 3);
+    for (const std::uint32_t pixel : image.pixels) {
+        rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
+        rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
+        rgb.push_back(static_cast<std::uint8_t>(pixel));
+    }
+    png_image description{};
+    description.version = PNG_IMAGE_VERSION;
+    description.width = static_cast<png_uint_32>(image.width);
+    description.height = static_cast<png_uint_32>(image.height);
+    description.format = PNG_FORMAT_RGB;
+    if (png_image_write_to_file(&description, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
+        whyNot = description.message;
+        png_image_free(&description);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform::png

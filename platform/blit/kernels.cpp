@@ -1,0 +1,232 @@
+#include "platform/blit/kernels.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/blit/avx2.h"
+#include "platform/blit/avx512.h"
+#include "platform/blit/ops.h"
+#include "platform/blit/sse2.h"
+
+namespace platform::blit {
+
+namespace {
+
+// Calls `kernel.template operator()<Op>()` with the functor of `rop`.
+template <typename Kernel>
+void WithOp(Rop rop, Kernel kernel) {
+    switch (rop) {
+    case Rop::Copy: kernel.template operator()<CopyOp>(); return;
+    case Rop::Paint: kernel.template operator()<PaintOp>(); return;
+    case Rop::And: kernel.template operator()<AndOp>(); return;
+    case Rop::Invert: kernel.template operator()<InvertOp>(); return;
+    }
+}
+
+constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
+
+std::uint32_t* ColorRow(ColorRows rows, std::int32_t x, std::int32_t y) {
+    return rows.pixels + y * rows.pitch + x;
+}
+
+std::uint64_t* MonoRow(MonoRows rows, std::int32_t y) { return rows.words + y * rows.pitch; }
+
+// For each byte, eight pixel masks: all ones where its bit is set, LSB first.
+using ByteMasks = std::array<std::array<std::uint32_t, 8>, 256>;
+constexpr ByteMasks MakeByteMasks() {
+    ByteMasks masks{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte)
+        for (std::uint32_t bit = 0; bit < 8; ++bit)
+            masks[byte][bit] = (byte >> bit) & 1u ? ~0u : 0u;
+    return masks;
+}
+constexpr ByteMasks kByteMasks = MakeByteMasks();
+
+// Bits lo to hi - 1 of a word.
+std::uint64_t WordMask(std::int32_t lo, std::int32_t hi) {
+    const std::uint64_t span =
+        hi - lo == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi - lo)) - 1;
+    return span << lo;
+}
+
+// Runs over the words of a one-bit row that hold bits dx to dx + w - 1. `sourceBits(offset, lo,
+// hi)` gives the source's bits for word bits lo to hi - 1, where word bit j takes source pixel
+// offset + j counted from the source rectangle's left edge.
+template <typename Op, typename SourceBits>
+void MonoRowWords(std::uint64_t* __restrict row, std::int32_t dx, std::int32_t w,
+                  SourceBits sourceBits) {
+    const std::int64_t first = dx >> 6;
+    const std::int64_t last = (std::int64_t{dx} + w - 1) >> 6;
+    for (std::int64_t k = first; k <= last; ++k) {
+        const std::int32_t lo = k == first ? dx & 63 : 0;
+        const std::int32_t hi = k == last ? static_cast<std::int32_t>((dx + w - 1) & 63) + 1 : 64;
+        const std::uint64_t bits = sourceBits(k * 64 - dx, lo, hi);
+        if (lo == 0 && hi == 64) {
+            row[k] = Op::Apply(row[k], bits);
+        } else {
+            const std::uint64_t mask = WordMask(lo, hi);
+            row[k] = (row[k] & ~mask) | (Op::Apply(row[k], bits) & mask);
+        }
+    }
+}
+
+// Bit j of the result says whether pixels[j] equals `bk`, for j below `count` (at most 64).
+std::uint64_t PackRun(const std::uint32_t* __restrict pixels, std::int32_t count,
+                      std::uint32_t bk) {
+    std::uint64_t bits = 0;
+    std::int32_t j = 0;
+#if defined(__SSE2__)
+    j = sse2::PackFours(pixels, count, bk, bits);
+#endif
+    for (; j < count; ++j) bits |= static_cast<std::uint64_t>((pixels[j] & kColourBits) == bk) << j;
+    return bits;
+}
+
+// Up to eight pixels from their masks (all ones for a set bit): a set bit gives text ^ flip (the
+// background colour), a clear one text.
+template <typename Op>
+void ExpandPart(std::uint32_t* __restrict d, const std::uint32_t* masks, std::int32_t count,
+                std::uint32_t text, std::uint32_t flip) {
+    for (std::int32_t j = 0; j < count; ++j) d[j] = Op::Apply(d[j], text ^ (masks[j] & flip));
+}
+
+template <typename Op>
+void ExpandEight(std::uint32_t* __restrict d, const std::uint32_t* masks, std::uint32_t text,
+                 std::uint32_t flip) {
+#if defined(__SSE2__)
+    sse2::ExpandEight<Op>(d, masks, text, flip);
+#else
+    ExpandPart<Op>(d, masks, 8, text, flip);
+#endif
+}
+
+// A row of w one-bit pixels from bit sx of `row` on.
+template <typename Op>
+void MonoRowToColor(std::uint32_t* __restrict d, const std::uint64_t* row, std::int64_t words,
+                    std::int64_t sx, std::int32_t w, std::uint32_t text, std::uint32_t flip) {
+    for (std::int32_t x = 0; x < w; x += 64) {
+        const std::uint64_t bits = FetchBits(row, words, sx + x);
+        const std::int32_t count = std::min(64, w - x);
+        std::int32_t j = 0;
+        for (; j + 8 <= count; j += 8)
+            ExpandEight<Op>(d + x + j, kByteMasks[(bits >> j) & 0xFFu].data(), text, flip);
+        if (j < count)
+            ExpandPart<Op>(d + x + j, kByteMasks[(bits >> j) & 0xFFu].data(), count - j, text,
+                           flip);
+    }
+}
+
+template <typename Op>
+void ColorToMonoRows(MonoRows dst, ColorRows src, const Area& a, std::uint32_t bk) {
+    for (std::int32_t y = 0; y < a.h; ++y) {
+        const std::uint32_t* s = ColorRow(src, a.sx, a.sy + y);
+        MonoRowWords<Op>(MonoRow(dst, a.dy + y), a.dx, a.w,
+                         [&](std::int64_t offset, std::int32_t lo, std::int32_t hi) {
+                             return PackRun(s + offset + lo, hi - lo, bk) << lo;
+                         });
+    }
+}
+
+template <typename Op>
+void MonoToMonoRows(MonoRows dst, MonoRows src, const Area& a) {
+    for (std::int32_t y = 0; y < a.h; ++y) {
+        const std::uint64_t* s = MonoRow(src, a.sy + y);
+        MonoRowWords<Op>(MonoRow(dst, a.dy + y), a.dx, a.w,
+                         [&](std::int64_t offset, std::int32_t, std::int32_t) {
+                             return FetchBits(s, src.pitch, a.sx + offset);
+                         });
+    }
+}
+
+struct PlainSet {
+    template <typename Op>
+    static void ColorToColor(ColorRows dst, ColorRows src, const Area& area) {
+        ForEachRow(dst, src, area,
+                   [w = area.w](std::uint32_t* __restrict d, const std::uint32_t* __restrict s) {
+                       if constexpr (Op::kCopies) {
+                           std::memcpy(d, s, std::size_t(w) * sizeof *d);
+                       } else {
+                           for (std::int32_t x = 0; x < w; ++x) d[x] = Op::Apply(d[x], s[x]);
+                       }
+                   });
+    }
+
+    template <typename Op>
+    static void MonoToColor(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                            std::uint32_t text) {
+        ForEachRow(dst, src, area,
+                   [words = src.pitch, sx = area.sx, w = area.w, text, flip = bk ^ text](
+                       std::uint32_t* d, const std::uint64_t* s) {
+                       MonoRowToColor<Op>(d, s, words, sx, w, text, flip);
+                   });
+    }
+};
+
+constexpr FrameKernels kPlainKernels = KernelTable<PlainSet>();
+
+constinit const FrameKernels* activeKernels = &kPlainKernels;
+
+// The kernels of `set`; nullptr when the processor lacks it.
+const FrameKernels* KernelsOf(KernelSet set) {
+    switch (set) {
+    case KernelSet::Plain: return &kPlainKernels;
+#if defined(__x86_64__)
+    case KernelSet::Avx2: return avx2::Supported() ? &avx2::Kernels() : nullptr;
+    case KernelSet::Avx512: return avx512::Supported() ? &avx512::Kernels() : nullptr;
+#else
+    case KernelSet::Avx2:
+    case KernelSet::Avx512: return nullptr;
+#endif
+    }
+    return nullptr;
+}
+
+// Start-up picks the widest set the processor has.
+[[maybe_unused]] const bool widestChosen = UseWidestKernels();
+
+}  // namespace
+
+bool UseKernels(KernelSet set) {
+    const FrameKernels* kernels = KernelsOf(set);
+    if (kernels == nullptr) return false;
+    activeKernels = kernels;
+    return true;
+}
+
+bool UseWidestKernels() {
+    return UseKernels(KernelSet::Avx512) || UseKernels(KernelSet::Avx2) ||
+           UseKernels(KernelSet::Plain);
+}
+
+void ColorToColor(Rop rop, ColorRows dst, ColorRows src, const Area& area) {
+    activeKernels->colorToColor[static_cast<int>(rop)](dst, src, area);
+}
+
+void MonoToColor(Rop rop, ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                 std::uint32_t text) {
+    activeKernels->monoToColor[static_cast<int>(rop)](dst, src, area, bk, text);
+}
+
+void ColorToMono(Rop rop, MonoRows dst, ColorRows src, const Area& area, std::uint32_t bk) {
+    WithOp(rop, [&]<typename Op>() { ColorToMonoRows<Op>(dst, src, area, bk); });
+}
+
+void MonoToMono(Rop rop, MonoRows dst, MonoRows src, const Area& area) {
+    WithOp(rop, [&]<typename Op>() { MonoToMonoRows<Op>(dst, src, area); });
+}
+
+void FillWhite(ColorRows dst, const Area& a) {
+    for (std::int32_t y = 0; y < a.h; ++y)
+        std::fill_n(ColorRow(dst, a.dx, a.dy + y), a.w, kColourBits);
+}
+
+void FillWhite(MonoRows dst, const Area& a) {
+    for (std::int32_t y = 0; y < a.h; ++y) {
+        MonoRowWords<CopyOp>(
+            MonoRow(dst, a.dy + y), a.dx, a.w,
+            [](std::int64_t, std::int32_t, std::int32_t) { return ~std::uint64_t{0}; });
+    }
+}
+
+}  // namespace platform::blit

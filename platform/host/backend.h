@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/gdi.h"
+#include "platform/gdi/pixel_buffer.h"
+
+// The seam between the host and a window system. The host owns the window's behaviour (events,
+// painting, the window DC); a backend only opens one window, hands out its client pixels,
+// shows rectangles of them and reports what the window system did.
+namespace platform {
+
+struct Size {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+struct WindowEvent {
+    enum class Type : std::uint8_t {
+        CloseRequest,  // the user asked to close the window
+        Expose,        // the window system asks for the client area to be painted again
+        Resized,       // the client area changed size: take ClientPixels() again
+        KeyDown,       // a key went down (auto-repeats are not reported)
+        KeyUp,         // a key went up
+    };
+    Type type = Type::Expose;
+    std::uint8_t key = 0;  // KeyDown, KeyUp: the virtual-key code (platform/keyboard.h)
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The whole screen's size in pixels.
+    virtual Size ScreenSize() const = 0;
+
+    // Opens the one window with a client area of `clientSize` pixels. False when it cannot.
+    // Returns once the window is on screen; the window system's requests to paint it that come
+    // from its opening (and the size it reports on opening) are not passed on: the host paints
+    // the new window itself, and a later Expose would wipe what the game drew first.
+    virtual bool OpenWindow(const std::string& title, Size clientSize, bool resizable) = 0;
+    // Closes the window; its surface is gone. Does nothing when no window is open.
+    virtual void CloseWindow() = 0;
+
+    // The window's client pixels (0x00RRGGBB), owned by the backend. They stay valid until
+    // PollEvent hands out a Resized event (the host then takes ClientPixels() again) or CloseWindow;
+    // empty while no window is open.
+    virtual PixelBuffer ClientPixels() = 0;
+
+    // Shows these rectangles of the surface in the window, in one batch. Each lies within the
+    // surface; the list may be empty. The host calls this once per event pump.
+    virtual void Present(std::span<const Rect> rects) = 0;
+
+    // Takes the next pending event; false when there is none. Never waits.
+    virtual bool PollEvent(WindowEvent& event) = 0;
+
+    // A modal message to the user; returns when it has been dismissed (or at once, headless).
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+};
+
+// Puts the backend in use; the screen's metrics become its screen size at 15 twips per pixel.
+// Install before the first form is created. Passing nothing removes the backend.
+void InstallBackend(std::unique_ptr<Backend> backend);
+// The backend in use, or nullptr.
+Backend* CurrentBackend();
+
+}  // namespace platform

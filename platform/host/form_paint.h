@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "platform/host/form.h"
+#include "platform/gdi.h"
+#include "platform/gdi/pixel_buffer.h"
+
+namespace platform {
+
+// Paints a form's client area: its background colour, then each label's caption in black, in
+// the host's small built-in font. Label places are in twips.
+void PaintClientArea(const PixelBuffer& surface, COLORREF backColor,
+                     std::span<const Label> labels);
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+#include "platform/host/form_runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <span>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/errors.h"
+#include "platform/gdi/window_dc.h"
+#include "platform/host/form_runtime_access.h"
+#include "platform/keyboard.h"
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kIdleWait = std::chrono::milliseconds(5);
+
+struct Runtime {
+    HostOptions options;
+    Form* shown = nullptr;  // the window the event pump serves
+    RunStats stats;
+    Clock::time_point shownAt;
+    Clock::time_point nextFrameAt;
+    std::size_t nextScriptedKeys = 0;
+    bool repaintPending = false;
+    bmp::Image lastImage;
+};
+
+Runtime& TheRuntime() {
+    static Runtime runtime;
+    return runtime;
+}
+
+void ReportHostError(const HostError& error) {
+    char line[160];
+    std::snprintf(line, sizeof line, "Host error %d: %s", error.number(), error.name());
+    std::fprintf(stderr, "%s\n", line);
+    Backend* backend = CurrentBackend();
+    if (TheRuntime().shown != nullptr && backend != nullptr)
+        backend->ShowMessage(TheRuntime().shown->Caption(), line);
+}
+
+// The one place where host errors are caught: the boundary of every event handler.
+template <class Handler>
+void RaiseEvent(Handler&& handler) {
+    try {
+        handler();
+    } catch (const HostError& error) {
+        ReportHostError(error);
+        std::exit(1);
+    }
+}
+
+// Applies the script's keys for `frame`, when an entry starts there (or before, for frame 1).
+void ApplyScriptedKeys(std::int64_t frame) {
+    Runtime& runtime = TheRuntime();
+    const std::vector<ScriptedKeys>& script = runtime.options.keys;
+    bool changed = false;
+    while (runtime.nextScriptedKeys < script.size() &&
+           script[runtime.nextScriptedKeys].frame <= frame) {
+        ++runtime.nextScriptedKeys;
+        changed = true;
+    }
+    if (!changed) return;
+    const ScriptedKeys& keys = script[runtime.nextScriptedKeys - 1];
+    const auto set = [](int vKey, bool down) { down ? KeyWentDown(vKey) : KeyWentUp(vKey); };
+    set(VK_LEFT, keys.left);
+    set(VK_RIGHT, keys.right);
+    set(VK_SPACE, keys.space);
+}
+
+void PaceFrames() {
+    Runtime& runtime = TheRuntime();
+    if (runtime.options.maxFramesPerSecond <= 0.0) return;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / runtime.options.maxFramesPerSecond));
+    runtime.nextFrameAt = std::max(runtime.nextFrameAt + period, Clock::now());
+    std::this_thread::sleep_until(runtime.nextFrameAt);
+}
+
+}  // namespace
+
+// Everything the pump reaches into a form's private state lives here.
+struct FormRuntimeAccess::Pump {
+    static void RequestClose(Form& form) {
+        bool cancel = false;
+        RaiseEvent([&] { form.CloseRequest(cancel, CloseReason::User); });
+        if (!cancel && form.state_ == Form::State::Shown) form.Unload();
+    }
+
+    static void Handle(Form& form, const WindowEvent& event) {
+        switch (event.type) {
+        case WindowEvent::Type::CloseRequest: RequestClose(form); return;
+        case WindowEvent::Type::Resized: form.TakePixels(); [[fallthrough]];
+        case WindowEvent::Type::Expose:
+            form.Paint();
+            TheRuntime().repaintPending = true;
+            return;
+        case WindowEvent::Type::KeyDown: KeyWentDown(event.key); return;
+        case WindowEvent::Type::KeyUp: KeyWentUp(event.key); return;
+        }
+    }
+
+    // A repaint shows the whole client area; otherwise exactly what was drawn since the last pump.
+    static void Present(Form& form) {
+        Runtime& runtime = TheRuntime();
+        const Rect client = form.ClientRect();
+        const std::span<const Rect> list =
+            runtime.repaintPending ? std::span<const Rect>(&client, 1) : DrawnRects(form.hDC_);
+        for (const Rect& rect : list)
+            runtime.stats.presentedPixels += std::int64_t{rect.w} * rect.h;
+        CurrentBackend()->Present(list);
+        runtime.repaintPending = false;
+        ClearDrawnRects(form.hDC_);
+    }
+
+    static bool IsShown(const Form& form) { return form.state_ == Form::State::Shown; }
+    static void Release(Form& form) { form.ReleaseMembers(); }
+    static PixelBuffer Pixels(const Form& form) { return form.pixels_; }
+};
+
+void FormRuntimeAccess::Shown(Form& form) {
+    Runtime& runtime = TheRuntime();
+    runtime.shown = &form;
+    runtime.shownAt = Clock::now();
+    runtime.nextFrameAt = runtime.shownAt;
+    ApplyScriptedKeys(1);
+}
+
+void FormRuntimeAccess::Unloading(Form& form) {
+    Runtime& runtime = TheRuntime();
+    const PixelBuffer surface = Pump::Pixels(form);
+    bmp::Image& image = runtime.lastImage;
+    image.width = surface.width;
+    image.height = surface.height;
+    image.mono = false;
+    image.pixels.clear();
+    for (std::int32_t y = 0; y < surface.height; ++y) {
+        const std::uint32_t* row = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        image.pixels.insert(image.pixels.end(), row, row + surface.width);
+    }
+    runtime.stats.seconds = std::chrono::duration<double>(Clock::now() - runtime.shownAt).count();
+    if (runtime.shown == &form) runtime.shown = nullptr;
+}
+
+void FormRuntimeAccess::Fail(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::exit(1);
+}
+
+void ConfigureHost(HostOptions options) {
+    TheRuntime().options = std::move(options);
+    TheRuntime().nextScriptedKeys = 0;
+}
+
+void DoEvents() {
+    using Pump = FormRuntimeAccess::Pump;
+    Runtime& runtime = TheRuntime();
+    Form* form = runtime.shown;
+    Backend* backend = CurrentBackend();
+    if (form == nullptr || backend == nullptr) return;
+    const std::int64_t frame = ++runtime.stats.frames;
+    WindowEvent event;
+    while (Pump::IsShown(*form) && backend->PollEvent(event)) Pump::Handle(*form, event);
+    if (Pump::IsShown(*form) && frame == runtime.options.closeAfterFrames) Pump::RequestClose(*form);
+    ApplyScriptedKeys(frame + 1);
+    if (Pump::IsShown(*form)) Pump::Present(*form);
+    PaceFrames();
+}
+
+int RunForm(const std::shared_ptr<Form>& form) {
+    using Pump = FormRuntimeAccess::Pump;
+    Runtime& runtime = TheRuntime();
+    ResetRnd();
+    ResetKeyboard();
+    runtime.stats = RunStats{};
+    runtime.nextScriptedKeys = 0;
+    runtime.repaintPending = false;
+    RaiseEvent([&] { form->Load(); });
+    while (Pump::IsShown(*form)) {
+        DoEvents();
+        std::this_thread::sleep_for(kIdleWait);
+    }
+    RaiseEvent([&] { Pump::Release(*form); });
+    return 0;
+}
+
+RunStats LastRunStats() { return TheRuntime().stats; }
+
+const bmp::Image& LastWindowImage() { return TheRuntime().lastImage; }
+
+}  // namespace platform

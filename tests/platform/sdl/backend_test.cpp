@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/backend.h"
+#include "platform/keyboard.h"
+#include "platform/sdl/create_backend.h"
+
+// These run on SDL's dummy video driver (set by the build for ctest; set here too, so the
+// program also runs alone): a window in memory, with SDL's own events and window surface.
+namespace platform::sdl {
+namespace {
+
+using Type = WindowEvent::Type;
+
+class SdlBackendTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string whyNot;
+        backend_ = CreateBackend(whyNot);
+        ASSERT_TRUE(backend_) << whyNot;
+    }
+
+    // The open window: SDL numbers a video session's windows from 1.
+    static SDL_Window* OpenedWindow() {
+        for (Uint32 id = 1; id <= 16; ++id)
+            if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+        return nullptr;
+    }
+
+    std::vector<WindowEvent> TakeEvents() {
+        std::vector<WindowEvent> events;
+        WindowEvent event;
+        while (backend_->PollEvent(event)) events.push_back(event);
+        return events;
+    }
+
+    std::unique_ptr<Backend> backend_;
+};
+
+TEST_F(SdlBackendTest, ScreenSizeIsTheDesktopsSize) {
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    EXPECT_EQ(backend_->ScreenSize(), (Size{desktop.w, desktop.h}));
+}
+
+TEST_F(SdlBackendTest, SurfaceIsTheClientAreaUntilTheWindowCloses) {
+    EXPECT_EQ(backend_->ClientPixels().pixels, nullptr);
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {595, 396}, true));
+    EXPECT_FALSE(backend_->OpenWindow("Form1", {595, 396}, true));
+
+    const PixelBuffer surface = backend_->ClientPixels();
+    ASSERT_NE(surface.pixels, nullptr);
+    EXPECT_EQ(surface.width, 595);
+    EXPECT_EQ(surface.height, 396);
+    EXPECT_GE(surface.pitch, 595);
+    surface.pixels[395 * surface.pitch + 594] = 0x00FF00FF;
+    const Rect rects[] = {{0, 0, 595, 396}, {594, 395, 1, 1}};
+    backend_->Present(rects);
+    backend_->Present({});
+
+    backend_->CloseWindow();
+    EXPECT_EQ(backend_->ClientPixels().pixels, nullptr);
+    backend_->Present(rects);
+    backend_->CloseWindow();
+}
+
+// The host paints the whole window once it is open; a repaint request left over from opening
+// would paint over the game's first full copy.
+TEST_F(SdlBackendTest, RequestsToPaintMadeWhileOpeningAreNotPassedOn) {
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&expose), 1);
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {595, 396}, true));
+    EXPECT_TRUE(TakeEvents().empty());
+
+    ASSERT_EQ(SDL_PushEvent(&expose), 1);
+    const std::vector<WindowEvent> later = TakeEvents();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].type, Type::Expose);
+}
+
+TEST_F(SdlBackendTest, ResizeIsReportedAndTheSurfaceTakenAgainHasTheNewSize) {
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {595, 396}, true));
+    ASSERT_NE(backend_->ClientPixels().pixels, nullptr);
+    SDL_Window* window = OpenedWindow();
+    ASSERT_NE(window, nullptr);
+    TakeEvents();
+
+    SDL_SetWindowSize(window, 300, 200);
+    const std::vector<WindowEvent> events = TakeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, Type::Resized);
+
+    const PixelBuffer surface = backend_->ClientPixels();
+    ASSERT_NE(surface.pixels, nullptr);
+    EXPECT_EQ(surface.width, 300);
+    EXPECT_EQ(surface.height, 200);
+    surface.pixels[199 * surface.pitch + 299] = 0x00FFFFFF;
+    const Rect corner[] = {{299, 199, 1, 1}};
+    backend_->Present(corner);
+}
+
+TEST_F(SdlBackendTest, PollEventTakesSdlEventsInOrderAndSkipsTheRest) {
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {64, 48}, true));
+    TakeEvents();
+    const auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    push(key);
+    key.key.keysym.sym = SDLK_a;
+    push(key);
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_LEFT;
+    push(key);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+
+    const std::vector<WindowEvent> events = TakeEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, Type::KeyDown);
+    EXPECT_EQ(events[0].key, VK_LEFT);
+    EXPECT_EQ(events[1].type, Type::KeyUp);
+    EXPECT_EQ(events[1].key, VK_LEFT);
+    EXPECT_EQ(events[2].type, Type::CloseRequest);
+}
+
+// Sets an environment variable, or removes it, for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SdlBackendNoDisplay, AnUnusableDriverGivesNoBackendAndSaysWhy) {
+    const ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    std::string whyNot;
+    EXPECT_EQ(CreateBackend(whyNot), nullptr);
+    EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
+}
+
+// SDL on its own would fall back to a driver that draws nowhere, and the game would run unseen.
+TEST(SdlBackendNoDisplay, NoWindowSystemGivesNoBackend) {
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may be usable";
+    const ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    const ScopedEnv x11("DISPLAY", nullptr);
+    const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    std::string whyNot;
+    EXPECT_EQ(CreateBackend(whyNot), nullptr);
+    EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
+}
+
+}  // namespace
+}  // namespace platform::sdl
