@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "game/assets.h"
+#include "platform/gdi/pixel_buffer.h"
+
 namespace assets {
 
 struct Rgb {
@@ -14,8 +17,8 @@ inline Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
 inline Rgb operator*(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
 inline Rgb Mix(Rgb a, Rgb b, float t) { return a * (1.0f - t) + b * t; }
 
-// The transparent colour of every sheet, 0x00RRGGBB: pure green.
-inline constexpr std::uint32_t kKey = 0x0000FF00;
+// The transparent colour of every sheet, 0x00RRGGBB.
+inline constexpr std::uint32_t kKey = platform::ToStored(game::kTransparentColour);
 
 // The nearest 24-bit colour, 0x00RRGGBB; a colour that would be the key is nudged off it.
 std::uint32_t ToPixel(Rgb colour);

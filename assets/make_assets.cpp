@@ -11,25 +11,25 @@
 #include "assets/background.h"
 #include "assets/ship.h"
 #include "assets/verify.h"
+#include "game/assets.h"
 #include "platform/bmp/bmp.h"
 
 namespace {
 
 struct Asset {
-    std::string fileName;
+    game::Asset file;
     assets::Picture picture;
     bool keyed = true;
-    int cellsAcross = 1;
 };
 
 std::vector<Asset> DrawAll() {
     return {
-        {"bck_001.bmp", assets::DrawBackgroundTile(), false, 1},
-        {"m_sh.bmp", assets::DrawShipSheet(), true, 12},
-        {"a_exlr.bmp", assets::DrawAsteroid(96, 7, 0xA57E0001)},
-        {"a_large.bmp", assets::DrawAsteroid(64, 5, 0xA57E0002)},
-        {"a_med.bmp", assets::DrawAsteroid(32, 3, 0xA57E0013)},
-        {"a_small.bmp", assets::DrawAsteroid(16, 2, 0xA57E0004)},
+        {game::kBackgroundTile, assets::DrawBackgroundTile(), false},
+        {game::kShipSheet, assets::DrawShipSheet()},
+        {game::kExtraLargeSheet, assets::DrawAsteroid(96, 7, 0xA57E0001)},
+        {game::kLargeSheet, assets::DrawAsteroid(64, 5, 0xA57E0002)},
+        {game::kMediumSheet, assets::DrawAsteroid(32, 3, 0xA57E0013)},
+        {game::kSmallSheet, assets::DrawAsteroid(16, 2, 0xA57E0004)},
     };
 }
 
@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     bool sound = true;
     for (const Asset& asset : DrawAll()) {
-        const std::string path = folder + "/" + asset.fileName;
+        const std::string path = folder + "/" + asset.file.file;
         sound = Write(path, asset.picture) &&
-                assets::VerifyFile(path, asset.picture, asset.keyed, asset.cellsAcross) && sound;
+                assets::VerifyFile(path, asset.picture, asset.keyed, asset.file.cellsAcross) &&
+                sound;
     }
     return sound ? 0 : 1;
 }

@@ -6,13 +6,14 @@
 #include <numbers>
 
 #include "assets/lighting.h"
+#include "game/assets.h"
 
 namespace assets {
 
 namespace {
 
 constexpr int kCellSide = 32;
-constexpr int kCells = 12;
+constexpr int kCells = game::kShipSheet.cellsAcross;
 constexpr Rgb kEdge{0.06f, 0.07f, 0.11f};
 constexpr Rgb kHull{0.80f, 0.83f, 0.90f};
 constexpr Rgb kWing{0.50f, 0.55f, 0.66f};

@@ -7,6 +7,7 @@
 #include "platform/gdi/testing.h"
 #include "tests/support/allocation_counter.h"
 #include "game/Form1.h"
+#include "game/assets.h"
 #include "platform/host/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
@@ -14,12 +15,10 @@
 
 // Reads what the game's frame loop works on, as the frame has left it.
 struct Form1Probe {
-    static constexpr std::int32_t kFirstHandledIndex = 5;
-
-    // The sprites in the order a frame draws them: active asteroids from index 5, then the ship.
+    // The sprites in the order a frame draws them: the active handled asteroids, then the ship.
     template <class Visit>
     static void ForEachDrawnSprite(const Form1& form, Visit visit) {
-        for (std::size_t i = kFirstHandledIndex; i < form.m_cAsteroids.size(); ++i)
+        for (std::size_t i = Form1::kFirstHandledIndex; i < form.m_cAsteroids.size(); ++i)
             if (form.m_cAsteroids[i] && form.m_cAsteroids[i]->Active())
                 visit(*form.m_cAsteroids[i], false);
         visit(*form.m_cShip, true);
@@ -30,15 +29,14 @@ struct Form1Probe {
     // The sheets that frames draw from, with the files they were loaded from; the ship's first.
     static std::vector<frame_bench::Sheet> DrawnSheets(const Form1& form,
                                                        const std::string& folder) {
-        const auto sheet = [&](const cSpriteBitmaps& bitmaps, const char* file,
-                               std::int32_t cellsAcross) {
-            return frame_bench::Sheet{folder + file, cellsAcross, bitmaps.CellWidth(),
-                                      bitmaps.CellHeight()};
+        const auto sheet = [&](const cSpriteBitmaps& bitmaps, const game::Asset& asset) {
+            return frame_bench::Sheet{folder + "/" + asset.file, asset.cellsAcross,
+                                      bitmaps.CellWidth(), bitmaps.CellHeight()};
         };
-        return {sheet(*form.m_cShipBitmaps, "/m_sh.bmp", Form1::kShipCells),
-                sheet(*form.m_cLargeBitmaps, "/a_large.bmp", 1),
-                sheet(*form.m_cMediumBitmaps, "/a_med.bmp", 1),
-                sheet(*form.m_cSmallBitmaps, "/a_small.bmp", 1)};
+        return {sheet(*form.m_cShipBitmaps, game::kShipSheet),
+                sheet(*form.m_cLargeBitmaps, game::kLargeSheet),
+                sheet(*form.m_cMediumBitmaps, game::kMediumSheet),
+                sheet(*form.m_cSmallBitmaps, game::kSmallSheet)};
     }
 };
 

@@ -12,7 +12,7 @@ namespace frame_bench {
 
 namespace {
 
-constexpr std::uint32_t kTransparent = platform::ToStored(kTransparentGreen);
+constexpr std::uint32_t kTransparent = platform::ToStored(kTransparentColour);
 
 struct Pixels {
     std::vector<std::uint32_t> data;

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "game/assets.h"
 #include "platform/gdi.h"
 #include "platform/gdi/pixel_buffer.h"
 
 namespace frame_bench {
 
+using game::kTransparentColour;
 using platform::Rect;
 
 inline constexpr std::int32_t kScreenWidth = 1920;
 inline constexpr std::int32_t kScreenHeight = 1080;
-// The colour the game's sheets are transparent in.
-inline constexpr platform::COLORREF kTransparentGreen = 0x0000FF00;
 // The recording keeps the window's checksum after every this many frames.
 inline constexpr std::size_t kKeepEvery = 100;
 

@@ -33,7 +33,7 @@ Surface LoadSheet(const std::string& file, bool rle, std::string& error) {
         error = file + ": " + SDL_GetError();
         return nullptr;
     }
-    SDL_SetColorKey(sheet.get(), SDL_TRUE, platform::ToStored(kTransparentGreen));
+    SDL_SetColorKey(sheet.get(), SDL_TRUE, platform::ToStored(kTransparentColour));
     if (rle) SDL_SetSurfaceRLE(sheet.get(), 1);
     return sheet;
 }

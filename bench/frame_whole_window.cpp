@@ -24,7 +24,7 @@ public:
           window_(false, scene.windowWidth, scene.windowHeight) {
         for (const Sheet& sheet : scene.sheets) {
             auto bitmaps = std::make_shared<cSpriteBitmaps>();
-            if (!bitmaps->CreateFromFile(sheet.file, sheet.cellsAcross, 1, "", kTransparentGreen))
+            if (!bitmaps->CreateFromFile(sheet.file, sheet.cellsAcross, 1, "", kTransparentColour))
                 error = sheet.file + ": the sheet cannot be made";
             sheets_.push_back(std::move(bitmaps));
         }

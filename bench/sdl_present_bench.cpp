@@ -6,13 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#include "game/stage.h"
 #include "platform/sdl/window_framebuffer.h"
 #include "platform/gdi/pixel_buffer.h"
 
 namespace {
 
-constexpr int kWidth = 595;
-constexpr int kHeight = 396;
+constexpr int kWidth = game::kStageWidth;
+constexpr int kHeight = game::kStageHeight;
 
 // Sprite rectangles like one frame of the game: 8 large, 16 medium and 32 small asteroids and
 // the ship, spread over the window.

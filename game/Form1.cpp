@@ -1,5 +1,7 @@
 #include "game/Form1.h"
 
+#include "game/assets.h"
+#include "game/stage.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/numeric.h"
@@ -8,17 +10,26 @@ using platform::CheckedDiv;
 using platform::Deref;
 using platform::RoundToLong;
 using platform::Screen;
+using game::kExtraLargeSheet;
+using game::kLargeSheet;
+using game::kMediumSheet;
+using game::kShipSheet;
+using game::kSmallSheet;
+using game::kTransparentColour;
 
 namespace {
 
-constexpr platform::COLORREF kTransparentGreen = 0x0000FF00;
 constexpr std::int32_t kAsteroidCount = 60;
+
+std::string FileIn(const std::string& sFolder, const game::Asset& asset) {
+    return sFolder + "/" + asset.file;
+}
 
 }  // namespace
 
 Form1::Form1() {
     Caption("Form1");
-    ClientSize(8925.0f, 5940.0f);
+    ClientSize(game::kStageWidthTwips, game::kStageHeightTwips);
     AddLabel({"Game", "Game", 7320.0f, 120.0f, 1275.0f, 255.0f});
 }
 
@@ -27,28 +38,33 @@ void Form1::Load() {
 
     m_cBackground = std::make_shared<cTile>();
     m_cBackground->Initialise(shared_from_this());
-    m_cBackground->FileName(sFolder + "/bck_001.bmp");
+    m_cBackground->FileName(FileIn(sFolder, game::kBackgroundTile));
 
-    LoadSpriteBitmaps(m_cShipBitmaps, sFolder + "/m_sh.bmp", kShipCells, 1, kTransparentGreen);
+    LoadSpriteBitmaps(m_cShipBitmaps, FileIn(sFolder, kShipSheet), kShipCells,
+                      kShipSheet.cellsDown, kTransparentColour);
     CreateSprite(m_cShipBitmaps, m_cShip);
 
-    LoadSpriteBitmaps(m_cExtraLargeBitmaps, sFolder + "/a_exlr.bmp", 1, 1, kTransparentGreen);
+    LoadSpriteBitmaps(m_cExtraLargeBitmaps, FileIn(sFolder, kExtraLargeSheet),
+                      kExtraLargeSheet.cellsAcross, kExtraLargeSheet.cellsDown, kTransparentColour);
     m_cAsteroids.assign(kAsteroidCount + 1, nullptr);
     for (std::int32_t k = 1; k <= 4; ++k) {
         CreateSprite(m_cExtraLargeBitmaps, m_cAsteroids[k]);
         RandomiseSprite(m_cAsteroids[k]);
     }
-    LoadSpriteBitmaps(m_cLargeBitmaps, sFolder + "/a_large.bmp", 1, 1, kTransparentGreen);
+    LoadSpriteBitmaps(m_cLargeBitmaps, FileIn(sFolder, kLargeSheet), kLargeSheet.cellsAcross,
+                      kLargeSheet.cellsDown, kTransparentColour);
     for (std::int32_t k = 1; k <= 8; ++k) {
         CreateSprite(m_cLargeBitmaps, m_cAsteroids[k + 4]);
         RandomiseSprite(m_cAsteroids[k + 4]);
     }
-    LoadSpriteBitmaps(m_cMediumBitmaps, sFolder + "/a_med.bmp", 1, 1, kTransparentGreen);
+    LoadSpriteBitmaps(m_cMediumBitmaps, FileIn(sFolder, kMediumSheet), kMediumSheet.cellsAcross,
+                      kMediumSheet.cellsDown, kTransparentColour);
     for (std::int32_t k = 1; k <= 16; ++k) {
         CreateSprite(m_cMediumBitmaps, m_cAsteroids[k + 12]);
         RandomiseSprite(m_cAsteroids[k + 12]);
     }
-    LoadSpriteBitmaps(m_cSmallBitmaps, sFolder + "/a_small.bmp", 1, 1, kTransparentGreen);
+    LoadSpriteBitmaps(m_cSmallBitmaps, FileIn(sFolder, kSmallSheet), kSmallSheet.cellsAcross,
+                      kSmallSheet.cellsDown, kTransparentColour);
     for (std::int32_t k = 1; k <= 32; ++k) {
         CreateSprite(m_cSmallBitmaps, m_cAsteroids[k + 28]);
         RandomiseSprite(m_cAsteroids[k + 28]);
@@ -68,6 +84,7 @@ void Form1::Load() {
 }
 
 void Form1::CloseRequest(bool&, platform::CloseReason) {
+    // Nested GameLoop: it flips the flag and returns, so the outer call's loop then ends.
     if (m_bRunning != False) GameLoop();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/assets.h"
 #include "platform/host/form.h"
 #include "platform/gdi.h"
 #include "sprites/cSprite.h"
@@ -29,7 +30,9 @@ private:
     using Boolean = std::int16_t;  // True = -1, False = 0
     static constexpr Boolean True = -1;
     static constexpr Boolean False = 0;
-    static constexpr std::int32_t kShipCells = 12;
+    static constexpr std::int32_t kShipCells = game::kShipSheet.cellsAcross;
+    // The roster from here on moves and is drawn; the extra-large asteroids before it stay still.
+    static constexpr std::int32_t kFirstHandledIndex = 5;
 
     // Taken once at the start of each GameLoop call, never refreshed while frames run.
     struct LoopValues {

@@ -15,7 +15,6 @@ using platform::RoundToLong;
 
 namespace {
 
-constexpr std::int32_t kFirstHandledIndex = 5;
 constexpr std::int32_t kAsteroidCell = 1;
 constexpr bool kUseBuildDC = false;
 

@@ -125,8 +125,8 @@ protected:
 TEST_F(RealWindowTest, TheWindowForm1HasAClientAreaOf595x396) {
     const CommandResult info = Tool({"xwininfo", "-id", window});
     ASSERT_TRUE(info.Succeeded()) << info.out;
-    EXPECT_EQ(XwininfoField(info.out, "Width"), 595) << info.out;
-    EXPECT_EQ(XwininfoField(info.out, "Height"), 396) << info.out;
+    EXPECT_EQ(XwininfoField(info.out, "Width"), Scene::kStageWidth) << info.out;
+    EXPECT_EQ(XwininfoField(info.out, "Height"), Scene::kStageHeight) << info.out;
     EXPECT_NE(info.out.find("Map State: IsViewable"), std::string::npos) << info.out;
 }
 

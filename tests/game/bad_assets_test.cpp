@@ -71,15 +71,12 @@ const Spoiling kSpoilings[] = {
      }},
 };
 
-const std::string kAssets[] = {"bck_001.bmp", "m_sh.bmp",  "a_exlr.bmp",
-                               "a_large.bmp", "a_med.bmp", "a_small.bmp"};
-
-class BadAssetTest : public testing::TestWithParam<std::tuple<const Spoiling*, std::string>> {};
+class BadAssetTest : public testing::TestWithParam<std::tuple<const Spoiling*, game::Asset>> {};
 
 TEST_P(BadAssetTest, GivesOneLineNamingTheFileAndWhyAndStatus2) {
     const auto [spoiling, asset] = GetParam();
     const ProgramFolder folder;
-    const fs::path spoiled = folder.path() / asset;
+    const fs::path spoiled = folder.path() / asset.file;
     spoiling->apply(spoiled);
 
     const ProgramRun run = folder.Run("--headless --frames 3");
@@ -103,10 +100,10 @@ std::vector<const Spoiling*> AllSpoilings() {
 
 INSTANTIATE_TEST_SUITE_P(
     EachAssetInTurn, BadAssetTest,
-    testing::Combine(testing::ValuesIn(AllSpoilings()), testing::ValuesIn(kAssets)),
+    testing::Combine(testing::ValuesIn(AllSpoilings()), testing::ValuesIn(game::kAssets)),
     [](const auto& info) {
         return test_support::ParamName(std::string(std::get<0>(info.param)->name) + "_" +
-                                       std::get<1>(info.param));
+                                       std::get<1>(info.param).file);
     });
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "game/Form1.h"
+#include "game/assets.h"
+#include "game/stage.h"
 #include "platform/gdi/testing.h"
 #include "platform/host/form_runtime.h"
 #include "platform/gdi.h"
@@ -30,15 +32,15 @@ namespace game_test {
 using platform::COLORREF;
 using platform::Rect;
 
-inline constexpr std::int32_t kStageWidth = 595;
-inline constexpr std::int32_t kStageHeight = 396;
+using game::kStageHeight;
+using game::kStageWidth;
 inline constexpr std::int32_t kTile = 16;      // background: PatternGrid(16, 16)
-inline constexpr std::int32_t kShipSide = 12;  // 12 cells of 12 x 12, a transparent ring
+inline constexpr std::int32_t kShipCells = game::kShipSheet.cellsAcross;
+inline constexpr std::int32_t kShipSide = 12;  // cells of 12 x 12, each with a transparent ring
 inline constexpr std::int32_t kExtraLargeSide = 40;
 inline constexpr std::int32_t kLargeSide = 24;
 inline constexpr std::int32_t kMediumSide = 14;
 inline constexpr std::int32_t kSmallSide = 10;
-inline constexpr COLORREF kGreen = 0x0000FF00;
 inline constexpr COLORREF kExtraLarge = 0x00E00001;
 inline constexpr COLORREF kLarge = 0x00E00002;
 inline constexpr COLORREF kMedium = 0x00E00003;
@@ -49,7 +51,7 @@ inline COLORREF ShipColour(std::int32_t cell) { return 0x00F00000u | static_cast
 // The cell the ship shows at stored pixel `pixel`, or nothing.
 inline std::optional<std::int32_t> ShipCellOf(std::uint32_t pixel) {
     const COLORREF c = platform::FromStored(pixel);
-    if ((c & 0xFFFFFF00u) != 0x00F00000u || (c & 0xFF) < 1 || (c & 0xFF) > 12) return std::nullopt;
+    if ((c & 0xFFFFFF00u) != 0x00F00000u || (c & 0xFF) < 1 || (c & 0xFF) > kShipCells) return std::nullopt;
     return static_cast<std::int32_t>(c & 0xFF);
 }
 
@@ -59,17 +61,18 @@ inline COLORREF BackgroundAt(std::int32_t x, std::int32_t y) {
 
 inline void WriteStandInAssets(const test_support::TempDir& dir) {
     using test_support::SolidGrid;
-    dir.WriteBitmap("bck_001.bmp", test_support::PatternGrid(kTile, kTile));
-    test_support::Grid ship = SolidGrid(kShipSide * 12, kShipSide, kGreen);
-    for (std::int32_t cell = 1; cell <= 12; ++cell)
+    dir.WriteBitmap(game::kBackgroundTile.file, test_support::PatternGrid(kTile, kTile));
+    test_support::Grid ship = SolidGrid(kShipSide * kShipCells, kShipSide, game::kTransparentColour);
+    for (std::int32_t cell = 1; cell <= kShipCells; ++cell)
         for (std::int32_t y = 1; y < kShipSide - 1; ++y)
             for (std::int32_t x = 1; x < kShipSide - 1; ++x)
                 ship.pixels[y * ship.width + (cell - 1) * kShipSide + x] = ShipColour(cell);
-    dir.WriteBitmap("m_sh.bmp", ship);
-    dir.WriteBitmap("a_exlr.bmp", SolidGrid(kExtraLargeSide, kExtraLargeSide, kExtraLarge));
-    dir.WriteBitmap("a_large.bmp", SolidGrid(kLargeSide, kLargeSide, kLarge));
-    dir.WriteBitmap("a_med.bmp", SolidGrid(kMediumSide, kMediumSide, kMedium));
-    dir.WriteBitmap("a_small.bmp", SolidGrid(kSmallSide, kSmallSide, kSmall));
+    dir.WriteBitmap(game::kShipSheet.file, ship);
+    dir.WriteBitmap(game::kExtraLargeSheet.file,
+                    SolidGrid(kExtraLargeSide, kExtraLargeSide, kExtraLarge));
+    dir.WriteBitmap(game::kLargeSheet.file, SolidGrid(kLargeSide, kLargeSide, kLarge));
+    dir.WriteBitmap(game::kMediumSheet.file, SolidGrid(kMediumSide, kMediumSide, kMedium));
+    dir.WriteBitmap(game::kSmallSheet.file, SolidGrid(kSmallSide, kSmallSide, kSmall));
 }
 
 // One headless run: the game's window in memory on an 800 x 600 screen.

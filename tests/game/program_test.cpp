@@ -38,15 +38,18 @@ TEST_F(ProgramTest, RefusedCommandLinesGiveTheUsageAndStatus2) {
 }
 
 TEST_F(ProgramTest, AMissingOrDamagedPictureGivesOneLineAndStatus2) {
-    fs::remove(folder.path() / "a_med.bmp");
+    const std::string medium = game::kMediumSheet.file;
+    fs::remove(folder.path() / medium);
     ProgramRun run = Run("--headless --frames 3");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "asteroids: " + Dir() + "/a_med.bmp: not found\n");
+    EXPECT_EQ(run.err, "asteroids: " + Dir() + "/" + medium + ": not found\n");
 
-    folder.WriteFile("m_sh.bmp", {'B', 'M', 0, 0});
+    const std::string ship = game::kShipSheet.file;
+    folder.WriteFile(ship, {'B', 'M', 0, 0});
     run = Run("--headless --frames 3");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "asteroids: " + Dir() + "/m_sh.bmp: not a bitmap the program can read\n");
+    EXPECT_EQ(run.err,
+              "asteroids: " + Dir() + "/" + ship + ": not a bitmap the program can read\n");
 }
 
 TEST_F(ProgramTest, AScriptedCloseEndsWithStatus0AndTheScreenshotAndStats) {
@@ -59,8 +62,8 @@ TEST_F(ProgramTest, AScriptedCloseEndsWithStatus0AndTheScreenshotAndStats) {
     const std::optional<test_support::Screenshot> shot =
         test_support::ReadPng((folder.path() / "shot.png").string());
     ASSERT_TRUE(shot) << "no readable shot.png";
-    ASSERT_EQ(shot->width, 595);
-    ASSERT_EQ(shot->height, 396);
+    ASSERT_EQ(shot->width, kStageWidth);
+    ASSERT_EQ(shot->height, kStageHeight);
     const e2e::Scene scene(Dir());
     ASSERT_TRUE(scene.Valid());
     EXPECT_TRUE(scene.ShowsShipCell(*shot, 1, scene.ShipHome())) << "the ship's first cell";

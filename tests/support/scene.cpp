@@ -2,15 +2,9 @@
 
 namespace e2e {
 
-namespace {
-
-constexpr std::uint32_t kTransparent = 0x0000FF00;  // pure green, as stored
-
-}  // namespace
-
 Scene::Scene(const std::string& folder) {
-    if (auto tile = platform::bmp::ReadFile(folder + "/bck_001.bmp")) tile_ = std::move(*tile);
-    if (auto ship = platform::bmp::ReadFile(folder + "/m_sh.bmp")) ship_ = std::move(*ship);
+    if (auto tile = platform::bmp::ReadFile(folder + "/" + game::kBackgroundTile.file)) tile_ = std::move(*tile);
+    if (auto ship = platform::bmp::ReadFile(folder + "/" + game::kShipSheet.file)) ship_ = std::move(*ship);
     cellWidth_ = ship_.width / kShipCells;
 }
 
@@ -27,7 +21,7 @@ bool Scene::ShowsShipCell(const Screenshot& shot, std::int32_t cell, Place place
         for (std::int32_t x = 0; x < cellWidth_; ++x) {
             const std::uint32_t want =
                 ship_.pixels[static_cast<std::size_t>(y) * ship_.width + left + x];
-            if (want != kTransparent && shot.At(place.x + x, place.y + y) != want) return false;
+            if (want != game::kTransparentColour && shot.At(place.x + x, place.y + y) != want) return false;
         }
     }
     return true;

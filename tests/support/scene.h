@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/assets.h"
+#include "game/stage.h"
 #include "platform/bmp/bmp.h"
 #include "tests/support/png.h"
 
@@ -20,11 +22,11 @@ struct Place {
 // What the game's window should show, worked out from its own picture files.
 class Scene {
 public:
-    static constexpr std::int32_t kStageWidth = 595;
-    static constexpr std::int32_t kStageHeight = 396;
-    static constexpr std::int32_t kShipCells = 12;
+    static constexpr std::int32_t kStageWidth = game::kStageWidth;
+    static constexpr std::int32_t kStageHeight = game::kStageHeight;
+    static constexpr std::int32_t kShipCells = game::kShipSheet.cellsAcross;
 
-    // Reads bck_001.bmp and m_sh.bmp from `folder`; Valid() tells whether both were read.
+    // Reads the background tile and the ship sheet from `folder`; Valid() tells whether both were read.
     explicit Scene(const std::string& folder);
     bool Valid() const { return tile_.width > 0 && ship_.width > 0; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/stage.h"
 #include "platform/host/backend.h"
 #include "platform/errors.h"
 #include "platform/gdi/window_dc.h"
@@ -18,8 +19,12 @@
 
 namespace {
 
+using game::kStageHeight;
+using game::kStageWidth;
 using platform::Rect;
 using platform::WindowEvent;
+
+const Rect kWholeClient{0, 0, kStageWidth, kStageHeight};
 
 constexpr std::uint32_t kBackStored = 0x00F0F0F0;  // the form's background colour
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
@@ -29,7 +34,7 @@ class TestForm : public platform::Form {
 public:
     TestForm() {
         Caption("Form1");
-        ClientSize(8925.0f, 5940.0f);
+        ClientSize(game::kStageWidthTwips, game::kStageHeightTwips);
         AddLabel({"Game", "Game", 7320.0f, 120.0f, 1275.0f, 255.0f});
     }
 
@@ -87,15 +92,15 @@ TEST_F(FormTest, ShowOpensTheLaidOutWindowPaintedWithBackgroundAndLabel) {
     form->Show();
     ASSERT_TRUE(headless->WindowOpen());
     EXPECT_EQ(headless->Title(), "Form1");
-    EXPECT_EQ(headless->ClientSize(), (platform::Size{595, 396}));
-    EXPECT_FLOAT_EQ(form->ScaleWidth(), 8925.0f);
-    EXPECT_FLOAT_EQ(form->ScaleHeight(), 5940.0f);
+    EXPECT_EQ(headless->ClientSize(), (platform::Size{kStageWidth, kStageHeight}));
+    EXPECT_FLOAT_EQ(form->ScaleWidth(), game::kStageWidthTwips);
+    EXPECT_FLOAT_EQ(form->ScaleHeight(), game::kStageHeightTwips);
 
     // The label "Game" lies at 7320,120 twips, 1275 x 255: pixels 488,8, 85 x 17.
     const Rect label{488, 8, 85, 17};
     int textPixels = 0;
-    for (std::int32_t y = 0; y < 396; ++y) {
-        for (std::int32_t x = 0; x < 595; ++x) {
+    for (std::int32_t y = 0; y < kStageHeight; ++y) {
+        for (std::int32_t x = 0; x < kStageWidth; ++x) {
             const std::uint32_t pixel = headless->PixelAt(x, y);
             const bool inLabel = x >= label.x && x < label.x + label.w && y >= label.y &&
                                  y < label.y + label.h;
@@ -112,8 +117,8 @@ TEST_F(FormTest, ShowOpensTheLaidOutWindowPaintedWithBackgroundAndLabel) {
 
 TEST_F(FormTest, PropertiesAreReadByName) {
     const std::shared_ptr<const platform::Object> object = form;
-    EXPECT_DOUBLE_EQ(platform::ReadProperty(object, "ScaleWidth"), 8925.0);
-    EXPECT_DOUBLE_EQ(platform::ReadProperty(object, "ScaleHeight"), 5940.0);
+    EXPECT_DOUBLE_EQ(platform::ReadProperty(object, "ScaleWidth"), game::kStageWidthTwips);
+    EXPECT_DOUBLE_EQ(platform::ReadProperty(object, "ScaleHeight"), game::kStageHeightTwips);
     EXPECT_DOUBLE_EQ(platform::ReadProperty(object, "hDC"), form->hDC());
     EXPECT_NE(form->hDC(), 0u);
     EXPECT_EQ(test_support::RaisedKind([&] { platform::ReadProperty(object, "Width"); }),
@@ -128,7 +133,7 @@ TEST_F(FormTest, RefreshPaintsAndPresentsTheWholeClientAtOnce) {
     form->Refresh();
     EXPECT_EQ(headless->PixelAt(12, 12), kBackStored) << "painted from its colour, not kept";
     ASSERT_EQ(presents.size(), 1u);
-    EXPECT_EQ(presents[0], (std::vector<Rect>{{0, 0, 595, 396}}));
+    EXPECT_EQ(presents[0], (std::vector<Rect>{kWholeClient}));
 }
 
 TEST_F(FormTest, EachPumpPresentsWhatWasDrawnSinceTheLastInOneBatch) {
@@ -151,7 +156,7 @@ TEST_F(FormTest, ExposeRepaintsFromTheFormNotFromWhatWasDrawn) {
     platform::DoEvents();
     EXPECT_EQ(headless->PixelAt(105, 105), kBackStored);
     ASSERT_EQ(presents.size(), 2u);
-    EXPECT_EQ(presents[1], (std::vector<Rect>{{0, 0, 595, 396}}));
+    EXPECT_EQ(presents[1], (std::vector<Rect>{kWholeClient}));
 }
 
 TEST_F(FormTest, ResizeKeepsTheDcAndDrawsOntoTheNewClientArea) {
@@ -216,11 +221,11 @@ TEST_F(FormTest, RunFormPumpsUntilTheScriptedCloseThenReleasesTheMembers) {
                                                static_cast<std::int16_t>(0x8000), 0, 0, 0}))
         << "keys held from frame 1, released at frame 3";
     const platform::bmp::Image& image = platform::LastWindowImage();
-    ASSERT_EQ(image.width, 595);
-    ASSERT_EQ(image.height, 396);
-    ASSERT_EQ(image.pixels.size(), 595u * 396u);
-    EXPECT_EQ(image.pixels[22 * 595 + 12], kWhite) << "what was drawn before the unload";
-    EXPECT_EQ(image.pixels[22 * 595 + 15], kBackStored) << "just right of it";
+    ASSERT_EQ(image.width, kStageWidth);
+    ASSERT_EQ(image.height, kStageHeight);
+    ASSERT_EQ(image.pixels.size(), std::size_t{kStageWidth} * kStageHeight);
+    EXPECT_EQ(image.pixels[22 * kStageWidth + 12], kWhite) << "what was drawn before the unload";
+    EXPECT_EQ(image.pixels[22 * kStageWidth + 15], kBackStored) << "just right of it";
 }
 
 TEST_F(FormTest, AHostErrorInAnEventHandlerIsReportedAndEndsWithStatus1) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/stage.h"
 #include "platform/host/backend.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/create_backend.h"
@@ -19,6 +20,8 @@ namespace platform::sdl {
 namespace {
 
 using Type = WindowEvent::Type;
+
+constexpr Size kStage{game::kStageWidth, game::kStageHeight};
 
 class SdlBackendTest : public testing::Test {
 protected:
@@ -54,16 +57,17 @@ TEST_F(SdlBackendTest, ScreenSizeIsTheDesktopsSize) {
 
 TEST_F(SdlBackendTest, SurfaceIsTheClientAreaUntilTheWindowCloses) {
     EXPECT_EQ(backend_->ClientPixels().pixels, nullptr);
-    ASSERT_TRUE(backend_->OpenWindow("Form1", {595, 396}, true));
-    EXPECT_FALSE(backend_->OpenWindow("Form1", {595, 396}, true));
+    ASSERT_TRUE(backend_->OpenWindow("Form1", kStage, true));
+    EXPECT_FALSE(backend_->OpenWindow("Form1", kStage, true));
 
     const PixelBuffer surface = backend_->ClientPixels();
     ASSERT_NE(surface.pixels, nullptr);
-    EXPECT_EQ(surface.width, 595);
-    EXPECT_EQ(surface.height, 396);
-    EXPECT_GE(surface.pitch, 595);
-    surface.pixels[395 * surface.pitch + 594] = 0x00FF00FF;
-    const Rect rects[] = {{0, 0, 595, 396}, {594, 395, 1, 1}};
+    EXPECT_EQ(surface.width, kStage.width);
+    EXPECT_EQ(surface.height, kStage.height);
+    EXPECT_GE(surface.pitch, kStage.width);
+    const Rect lastPixel{kStage.width - 1, kStage.height - 1, 1, 1};
+    surface.pixels[lastPixel.y * surface.pitch + lastPixel.x] = 0x00FF00FF;
+    const Rect rects[] = {{0, 0, kStage.width, kStage.height}, lastPixel};
     backend_->Present(rects);
     backend_->Present({});
 
@@ -80,7 +84,7 @@ TEST_F(SdlBackendTest, RequestsToPaintMadeWhileOpeningAreNotPassedOn) {
     expose.type = SDL_WINDOWEVENT;
     expose.window.event = SDL_WINDOWEVENT_EXPOSED;
     ASSERT_EQ(SDL_PushEvent(&expose), 1);
-    ASSERT_TRUE(backend_->OpenWindow("Form1", {595, 396}, true));
+    ASSERT_TRUE(backend_->OpenWindow("Form1", kStage, true));
     EXPECT_TRUE(TakeEvents().empty());
 
     ASSERT_EQ(SDL_PushEvent(&expose), 1);
@@ -90,7 +94,7 @@ TEST_F(SdlBackendTest, RequestsToPaintMadeWhileOpeningAreNotPassedOn) {
 }
 
 TEST_F(SdlBackendTest, ResizeIsReportedAndTheSurfaceTakenAgainHasTheNewSize) {
-    ASSERT_TRUE(backend_->OpenWindow("Form1", {595, 396}, true));
+    ASSERT_TRUE(backend_->OpenWindow("Form1", kStage, true));
     ASSERT_NE(backend_->ClientPixels().pixels, nullptr);
     SDL_Window* window = OpenedWindow();
     ASSERT_NE(window, nullptr);
