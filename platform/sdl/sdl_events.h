@@ -8,8 +8,8 @@
 
 namespace platform::sdl {
 
-// What an SDL event means to the host, or nothing when the host has no use for it. Only Left,
-// Right and Space are reported, and a key's auto-repeats are dropped.
+// What an SDL event means to the host, or nothing when the host has no use for it. Every key
+// with a virtual-key code (platform/keyboard.h) is reported; a key's auto-repeats are dropped.
 std::optional<WindowEvent> TranslateEvent(const SDL_Event& event);
 
 }  // namespace platform::sdl

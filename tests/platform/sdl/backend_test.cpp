@@ -122,7 +122,7 @@ TEST_F(SdlBackendTest, PollEventTakesSdlEventsInOrderAndSkipsTheRest) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_LEFT;
     push(key);
-    key.key.keysym.sym = SDLK_a;
+    key.key.keysym.sym = SDLK_AUDIOMUTE;  // no virtual-key code
     push(key);
     key.type = SDL_KEYUP;
     key.key.keysym.sym = SDLK_LEFT;

@@ -30,6 +30,9 @@ SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
     return event;
 }
 
+WindowEvent Down(int vKey) { return {Type::KeyDown, static_cast<std::uint8_t>(vKey)}; }
+WindowEvent Up(int vKey) { return {Type::KeyUp, static_cast<std::uint8_t>(vKey)}; }
+
 struct EventCase {
     std::string name;
     SDL_Event event;
@@ -60,7 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"SpaceDown", Key(SDL_KEYDOWN, SDLK_SPACE), WindowEvent{Type::KeyDown, VK_SPACE}},
         EventCase{"SpaceUp", Key(SDL_KEYUP, SDLK_SPACE), WindowEvent{Type::KeyUp, VK_SPACE}},
         EventCase{"LeftRepeat", Key(SDL_KEYDOWN, SDLK_LEFT, 1), std::nullopt},
-        EventCase{"OtherKey", Key(SDL_KEYDOWN, SDLK_a), std::nullopt},
+        EventCase{"LetterAIsItsCapital", Key(SDL_KEYDOWN, SDLK_a), Down('A')},
+        EventCase{"LetterZUp", Key(SDL_KEYUP, SDLK_z), Up('Z')},
+        EventCase{"Digit0", Key(SDL_KEYDOWN, SDLK_0), Down('0')},
+        EventCase{"Digit9", Key(SDL_KEYDOWN, SDLK_9), Down('9')},
+        EventCase{"F1", Key(SDL_KEYDOWN, SDLK_F1), Down(VK_F1)},
+        EventCase{"F12", Key(SDL_KEYDOWN, SDLK_F12), Down(VK_F1 + 11)},
+        EventCase{"F13", Key(SDL_KEYDOWN, SDLK_F13), Down(VK_F1 + 12)},
+        EventCase{"F24", Key(SDL_KEYDOWN, SDLK_F24), Down(VK_F1 + 23)},
+        EventCase{"Keypad0", Key(SDL_KEYDOWN, SDLK_KP_0), Down(VK_NUMPAD0)},
+        EventCase{"Keypad1", Key(SDL_KEYDOWN, SDLK_KP_1), Down(VK_NUMPAD0 + 1)},
+        EventCase{"Keypad9", Key(SDL_KEYDOWN, SDLK_KP_9), Down(VK_NUMPAD0 + 9)},
+        EventCase{"KeypadEnterIsEnter", Key(SDL_KEYDOWN, SDLK_KP_ENTER), Down(VK_RETURN)},
+        EventCase{"Escape", Key(SDL_KEYUP, SDLK_ESCAPE), Up(VK_ESCAPE)},
+        EventCase{"Up", Key(SDL_KEYDOWN, SDLK_UP), Down(VK_UP)},
+        EventCase{"RightShiftIsShift", Key(SDL_KEYDOWN, SDLK_RSHIFT), Down(VK_SHIFT)},
+        EventCase{"LeftAltIsMenu", Key(SDL_KEYDOWN, SDLK_LALT), Down(VK_MENU)},
+        EventCase{"Quote", Key(SDL_KEYDOWN, SDLK_QUOTE), Down(VK_OEM_7)},
+        EventCase{"KeyWithoutACode", Key(SDL_KEYDOWN, SDLK_AUDIOMUTE), std::nullopt},
+        EventCase{"CharacterWithoutAKey", Key(SDL_KEYDOWN, 0xE9), std::nullopt},
         EventCase{"MouseMotion", Plain(SDL_MOUSEMOTION), std::nullopt}),
     [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
 
