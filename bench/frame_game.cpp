@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "platform/gdi/testing.h"
 #include "tests/support/allocation_counter.h"
@@ -11,6 +12,7 @@
 #include "platform/host/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
+#include "platform/keyboard.h"
 #include "surfaces/mGDI.h"
 
 // Reads what the game's frame loop works on, as the frame has left it.
@@ -116,8 +118,11 @@ std::vector<platform::ScriptedKeys> BenchKeys(std::int64_t frames) {
         const bool left = frame % kLeftEvery == 0;
         const bool space = frame % kSpaceEvery == 0;
         if (left || space) {
-            keys.push_back({frame, left, false, space});
-            keys.push_back({frame + 1, false, false, false});
+            platform::ScriptedKeys down{frame, {}};
+            if (left) down.down.push_back(platform::VK_LEFT);
+            if (space) down.down.push_back(platform::VK_SPACE);
+            keys.push_back(std::move(down));
+            keys.push_back({frame + 1, {}});
         }
     }
     return keys;

@@ -1,18 +1,29 @@
 #include "game/key_script.h"
 
+#include <cstdint>
 #include <sstream>
 
 #include "game/options.h"
+#include "platform/keyboard.h"
 
 namespace {
+
+// The key a key file's letter stands for; 0 for none.
+std::uint8_t KeyOfLetter(char letter) {
+    switch (letter) {
+    case 'L': return platform::VK_LEFT;
+    case 'R': return platform::VK_RIGHT;
+    case 'S': return platform::VK_SPACE;
+    default: return 0;
+    }
+}
 
 bool ParseKeys(const std::string& word, platform::ScriptedKeys& keys) {
     if (word == "-") return true;
     for (const char letter : word) {
-        bool* key = letter == 'L' ? &keys.left : letter == 'R' ? &keys.right
-                  : letter == 'S' ? &keys.space : nullptr;
-        if (key == nullptr) return false;
-        *key = true;
+        const std::uint8_t vKey = KeyOfLetter(letter);
+        if (vKey == 0) return false;
+        keys.down.push_back(vKey);
     }
     return !word.empty();
 }

@@ -1,10 +1,12 @@
 #include "platform/host/form_runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <span>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "platform/errors.h"
@@ -19,6 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kIdleWait = std::chrono::milliseconds(5);
+constexpr int kKeyCodes = std::numeric_limits<std::uint8_t>::max() + 1;
 
 struct Runtime {
     HostOptions options;
@@ -67,11 +70,9 @@ void ApplyScriptedKeys(std::int64_t frame) {
         changed = true;
     }
     if (!changed) return;
-    const ScriptedKeys& keys = script[runtime.nextScriptedKeys - 1];
-    const auto set = [](int vKey, bool down) { down ? KeyWentDown(vKey) : KeyWentUp(vKey); };
-    set(VK_LEFT, keys.left);
-    set(VK_RIGHT, keys.right);
-    set(VK_SPACE, keys.space);
+    std::array<bool, kKeyCodes> down{};
+    for (const std::uint8_t vKey : script[runtime.nextScriptedKeys - 1].down) down[vKey] = true;
+    for (int vKey = 0; vKey < kKeyCodes; ++vKey) down[vKey] ? KeyWentDown(vKey) : KeyWentUp(vKey);
 }
 
 void PaceFrames() {

@@ -11,12 +11,11 @@
 // The host's run of a form: the load event, the event pump, the error boundary.
 namespace platform {
 
-// Keys held from `frame` on (frames count event pumps from 1), until the next entry.
+// From `frame` on (frames count event pumps from 1) until the next entry, exactly these
+// virtual-key codes (platform/keyboard.h) are down; every other key is up.
 struct ScriptedKeys {
     std::int64_t frame = 1;
-    bool left = false;
-    bool right = false;
-    bool space = false;
+    std::vector<std::uint8_t> down;
 };
 
 struct HostOptions {

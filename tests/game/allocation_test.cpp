@@ -2,6 +2,7 @@
 
 #include "tests/game/game_harness.h"
 #include "platform/gdi/pixel_buffer.h"
+#include "platform/keyboard.h"
 #include "tests/support/allocation_counter.h"
 
 namespace game_test {
@@ -12,8 +13,8 @@ TEST(GameAllocations, TheFrameLoopAllocatesNothingAfterTheFirstFrames) {
     run.frames = 200;
     run.recordPresents = false;
     // Turns, jumps and releases on the way, so that every path of the keys runs.
-    run.keys = {{1, true, false, false}, {50, false, true, true}, {60, false, false, false},
-                {70, false, false, true}};
+    run.keys = {{1, {platform::VK_LEFT}}, {50, {platform::VK_RIGHT, platform::VK_SPACE}}, {60, {}},
+                {70, {platform::VK_SPACE}}};
     std::int64_t atFrame10 = -1;
     std::int64_t atFrame190 = -1;
     run.watch = [&](std::span<const Rect>, const platform::headless::HeadlessBackend& window) {

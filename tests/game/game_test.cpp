@@ -14,6 +14,9 @@
 namespace game_test {
 namespace {
 
+using platform::VK_LEFT;
+using platform::VK_RIGHT;
+using platform::VK_SPACE;
 using platform::headless::HeadlessBackend;
 
 const Rect kClient{0, 0, kStageWidth, kStageHeight};
@@ -136,10 +139,10 @@ void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 const TurnCase kTurnCases[] = {
     {"left_and_right_together_turn_by_left_only",
-     {{1, true, true, false}},
+     {{1, {VK_LEFT, VK_RIGHT}}},
      {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2}},
-    {"right_on_cell_1_gives_12", {{1, false, true, false}}, {12, 11, 10}},
-    {"released_keys_stop_the_turn", {{1, true, false, false}, {3, false, false, false}}, {2, 3, 3, 3}},
+    {"right_on_cell_1_gives_12", {{1, {VK_RIGHT}}}, {12, 11, 10}},
+    {"released_keys_stop_the_turn", {{1, {VK_LEFT}}, {3, {}}}, {2, 3, 3, 3}},
 };
 
 class TurnTest : public testing::TestWithParam<TurnCase> {};
@@ -193,9 +196,9 @@ struct JumpCase {
 void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 const JumpCase kJumpCases[] = {
-    {"held_space_jumps_once", {{1, false, false, true}}, {1}},
+    {"held_space_jumps_once", {{1, {VK_SPACE}}}, {1}},
     {"released_and_pressed_again_jumps_again",
-     {{2, false, false, true}, {20, false, false, false}, {21, false, false, true}},
+     {{2, {VK_SPACE}}, {20, {}}, {21, {VK_SPACE}}},
      {2, 21}},
     {"no_space_no_jump", {}, {}},
 };

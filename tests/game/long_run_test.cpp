@@ -8,12 +8,16 @@
 
 #include "tests/game/game_harness.h"
 #include "platform/gdi/testing.h"
+#include "platform/keyboard.h"
 
 // Long headless runs of the game in the test process: what it holds stays the same frame after
 // frame, and a close from the window system at any frame ends the game after that frame.
 namespace game_test {
 namespace {
 
+using platform::VK_LEFT;
+using platform::VK_RIGHT;
+using platform::VK_SPACE;
 using platform::headless::HeadlessBackend;
 
 // Address and undefined-behaviour checks make a frame many times slower.
@@ -26,9 +30,8 @@ constexpr std::int64_t kLongRunFrames = 200'000;
 // Turns both ways, taps, holds and releases Space, with and without a turn, in an uneven rhythm.
 std::vector<platform::ScriptedKeys> TurnAndJumpScript(std::int64_t frames) {
     const platform::ScriptedKeys pattern[] = {
-        {0, true, false, false}, {0, false, false, false}, {0, false, true, true},
-        {0, false, false, false}, {0, false, false, true}, {0, true, true, false},
-        {0, false, false, false}, {0, true, false, true},
+        {0, {VK_LEFT}}, {0, {}}, {0, {VK_RIGHT, VK_SPACE}}, {0, {}},
+        {0, {VK_SPACE}}, {0, {VK_LEFT, VK_RIGHT}}, {0, {}}, {0, {VK_LEFT, VK_SPACE}},
     };
     std::vector<platform::ScriptedKeys> script;
     std::int64_t frame = 1;

@@ -203,8 +203,23 @@ TEST_F(FormTest, KeyEventsOfAPumpReachTheKeyState) {
     EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_RIGHT), 0x0001) << "a tap counts";
 }
 
+TEST_F(FormTest, AKeyScriptHoldsExactlyItsCodesFromItsFrameOn) {
+    platform::ResetKeyboard();
+    platform::ConfigureHost({.keys = {{1, {'A', platform::VK_F1}}, {2, {platform::VK_F1}}}});
+    form->Show();
+    EXPECT_EQ(platform::GetAsyncKeyState('A'), static_cast<std::int16_t>(0x8001));
+    EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_F1), static_cast<std::int16_t>(0x8001));
+    headless->Queue({WindowEvent::Type::KeyDown, platform::VK_ESCAPE});
+    platform::DoEvents();
+    EXPECT_EQ(platform::GetAsyncKeyState('A'), 0) << "left out of frame 2's keys";
+    EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_F1), static_cast<std::int16_t>(0x8000))
+        << "held on, not pressed again";
+    EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_ESCAPE), 0x0001)
+        << "the window's key is up from frame 2, but its press was seen";
+}
+
 TEST_F(FormTest, RunFormPumpsUntilTheScriptedCloseThenReleasesTheMembers) {
-    platform::ConfigureHost({.closeAfterFrames = 3, .keys = {{1, true, false, false}, {3, false, false, false}}});
+    platform::ConfigureHost({.closeAfterFrames = 3, .keys = {{1, {platform::VK_LEFT}}, {3, {}}}});
     std::vector<std::int16_t> left;
     form->onLoad = [&](TestForm& self) {
         self.Show();
