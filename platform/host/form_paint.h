@@ -9,7 +9,7 @@
 namespace platform {
 
 // Paints a form's client area: its background colour, then each label's caption in black, in
-// the host's small built-in font. Label places are in twips.
+// the host's small built-in font (platform/host/font.h). Label places are in twips.
 void PaintClientArea(const PixelBuffer& surface, COLORREF backColor,
                      std::span<const Label> labels);
 
