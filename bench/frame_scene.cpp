@@ -1,7 +1,6 @@
 #include "bench/frame_scene.h"
 #include "platform/gdi/pixel_buffer.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace frame_bench {
@@ -9,9 +8,8 @@ namespace frame_bench {
 namespace {
 
 std::int64_t ClippedArea(const Rect& r, std::int32_t width, std::int32_t height) {
-    const std::int64_t w = std::min(r.x + r.w, width) - std::max(r.x, 0);
-    const std::int64_t h = std::min(r.y + r.h, height) - std::max(r.y, 0);
-    return w > 0 && h > 0 ? w * h : 0;
+    const Rect part = platform::ClipRect(r, width, height);
+    return std::int64_t{part.w} * part.h;
 }
 
 }  // namespace

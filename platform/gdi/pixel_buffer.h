@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/gdi.h"
 
@@ -10,6 +12,19 @@ struct Rect {
     std::int32_t x, y, w, h;
     bool operator==(const Rect&) const = default;
 };
+
+// The part of `rect` inside a width x height area at the origin; empty (w or h 0) when none is.
+// Worked out in 64 bits, so that no place or size wraps.
+constexpr Rect ClipRect(const Rect& rect, std::int32_t width, std::int32_t height) {
+    const auto clip = [](std::int32_t start, std::int32_t length, std::int32_t limit) {
+        const std::int64_t from = std::clamp<std::int64_t>(start, 0, limit);
+        const std::int64_t to = std::clamp<std::int64_t>(std::int64_t{start} + length, from, limit);
+        return std::pair{static_cast<std::int32_t>(from), static_cast<std::int32_t>(to - from)};
+    };
+    const auto [x, w] = clip(rect.x, rect.w, width);
+    const auto [y, h] = clip(rect.y, rect.h, height);
+    return {x, y, w, h};
+}
 
 // A 32-bit pixel buffer owned by someone else; pixels are stored as 0x00RRGGBB, rows `pitch`
 // pixels apart, top row first.

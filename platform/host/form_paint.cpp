@@ -17,16 +17,12 @@ constexpr std::int32_t kGlyphHeight = kGlyphRows * kScale;
 constexpr std::int32_t kAdvance = (kGlyphColumns + 1) * kScale;
 constexpr std::uint32_t kTextColour = 0x00000000;
 
-// Fills the part of (x, y, w, h) that lies on the surface.
-void Fill(const PixelBuffer& surface, std::int32_t x, std::int32_t y, std::int32_t w,
-          std::int32_t h, std::uint32_t stored) {
-    const std::int32_t left = std::max(x, 0);
-    const std::int32_t top = std::max(y, 0);
-    const std::int32_t right = std::min(x + w, surface.width);
-    const std::int32_t bottom = std::min(y + h, surface.height);
-    for (std::int32_t row = top; row < bottom; ++row) {
+// Fills the part of `rect` that lies on the surface.
+void Fill(const PixelBuffer& surface, const Rect& rect, std::uint32_t stored) {
+    const Rect part = ClipRect(rect, surface.width, surface.height);
+    for (std::int32_t row = part.y; row < part.y + part.h; ++row) {
         std::uint32_t* line = surface.pixels + static_cast<std::ptrdiff_t>(row) * surface.pitch;
-        std::fill(line + left, line + std::max(left, right), stored);
+        std::fill(line + part.x, line + part.x + part.w, stored);
     }
 }
 
@@ -35,7 +31,7 @@ void DrawGlyph(const PixelBuffer& surface, const Glyph& glyph, std::int32_t x, s
     for (std::int32_t row = 0; row < kGlyphRows; ++row)
         for (std::int32_t col = 0; col < kGlyphColumns; ++col)
             if (glyph[static_cast<std::size_t>(row)] & (kLeftmost >> col))
-                Fill(surface, x + col * kScale, y + row * kScale, kScale, kScale, kTextColour);
+                Fill(surface, {x + col * kScale, y + row * kScale, kScale, kScale}, kTextColour);
 }
 
 void DrawLabel(const PixelBuffer& surface, const Label& label) {
@@ -56,7 +52,7 @@ void DrawLabel(const PixelBuffer& surface, const Label& label) {
 void PaintClientArea(const PixelBuffer& surface, COLORREF backColor,
                      std::span<const Label> labels) {
     if (surface.pixels == nullptr) return;
-    Fill(surface, 0, 0, surface.width, surface.height, ToStored(backColor));
+    Fill(surface, {0, 0, surface.width, surface.height}, ToStored(backColor));
     for (const Label& label : labels) DrawLabel(surface, label);
 }
 

@@ -19,17 +19,6 @@ bool HoldsHostPixels(const SDL_Surface& surface) {
     return hostOrder && !SDL_MUSTLOCK(&surface) && surface.pitch % kBytesPerPixel == 0;
 }
 
-Rect ClipRect(const Rect& rect, std::int32_t width, std::int32_t height) {
-    const auto clip = [](std::int32_t start, std::int32_t length, std::int32_t limit) {
-        const std::int64_t from = std::clamp<std::int64_t>(start, 0, limit);
-        const std::int64_t to = std::clamp<std::int64_t>(std::int64_t{start} + length, from, limit);
-        return std::pair{static_cast<std::int32_t>(from), static_cast<std::int32_t>(to - from)};
-    };
-    const auto [x, w] = clip(rect.x, rect.w, width);
-    const auto [y, h] = clip(rect.y, rect.h, height);
-    return {x, y, w, h};
-}
-
 void ConvertRects(SDL_Surface& from, SDL_Surface& to, std::span<const Rect> rects) {
     for (const Rect& rect : rects) {
         const Rect part = ClipRect(rect, std::min(from.w, to.w), std::min(from.h, to.h));

@@ -38,9 +38,6 @@ private:
 // True when the window DC can draw straight into this surface.
 bool HoldsHostPixels(const SDL_Surface& surface);
 
-// The part of `rect` inside a width x height area; empty (w or h 0) when none is.
-Rect ClipRect(const Rect& rect, std::int32_t width, std::int32_t height);
-
 // Copies these rectangles of `from` into the same places of `to`, converting to its pixel
 // format. Each rectangle is clipped to both; SDL locks what must be locked.
 void ConvertRects(SDL_Surface& from, SDL_Surface& to, std::span<const Rect> rects);

@@ -12,14 +12,15 @@ namespace {
 constexpr std::int32_t kCell = 12;    // a character's advance in pixels
 constexpr std::int32_t kHeight = 16;  // the text's 14 rows and a row above and below
 
-// A caption painted on a white surface just wide enough for it, with its label one pixel down:
-// one string per row, '#' for a text pixel and '.' for background.
-std::vector<std::string> Painted(const std::string& caption) {
+// A caption painted on a white surface just wide enough for it, with its label `left` pixels in
+// and one down: one string per row, '#' for a text pixel and '.' for background.
+std::vector<std::string> Painted(const std::string& caption, std::int32_t left = 0) {
     const std::int32_t width = 1 + kCell * static_cast<std::int32_t>(caption.size()) + 1;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * kHeight);
     const float twipsX = platform::Screen::TwipsPerPixelX();
     const float twipsY = platform::Screen::TwipsPerPixelY();
-    const platform::Label label{"Label", caption, 0.0f, twipsY, width * twipsX, 14 * twipsY};
+    const platform::Label label{"Label", caption, left * twipsX, twipsY, width * twipsX,
+                                14 * twipsY};
     platform::PaintClientArea({pixels.data(), width, kHeight, width}, 0x00FFFFFF, {&label, 1});
     std::vector<std::string> rows(kHeight, std::string(static_cast<std::size_t>(width), '.'));
     for (std::int32_t y = 0; y < kHeight; ++y)
@@ -56,6 +57,27 @@ TEST(LabelFont, TheGameLabelKeepsItsPixels) {
         ".XXX...XXXX.X.X.X..XXX..",
     };
     EXPECT_EQ(Grid(Painted("Game")), Grid(Scaled(art)));
+}
+
+// `rows` moved `by` pixels to the right (left when negative), background coming in.
+std::vector<std::string> Shifted(const std::vector<std::string>& rows, std::int32_t by) {
+    std::vector<std::string> shifted;
+    for (const std::string& row : rows) {
+        const auto width = static_cast<std::int32_t>(row.size());
+        std::string moved(row.size(), '.');
+        for (std::int32_t x = 0; x < width; ++x)
+            if (x - by >= 0 && x - by < width) moved[x] = row[x - by];
+        shifted.push_back(moved);
+    }
+    return shifted;
+}
+
+TEST(LabelFont, ACaptionOverTheSurfacesEdgesIsCutThere) {
+    // Each cut goes through the middle of a doubled pixel of "B".
+    for (const std::int32_t left : {-kCell - 2, 4}) {
+        SCOPED_TRACE(testing::Message() << "label at " << left);
+        EXPECT_EQ(Grid(Painted("AB", left)), Grid(Shifted(Painted("AB"), left)));
+    }
 }
 
 TEST(LabelFont, EveryPrintableCharacterButSpaceDrawsInsideItsCell) {

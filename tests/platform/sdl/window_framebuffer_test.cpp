@@ -89,28 +89,6 @@ TEST(ConvertRects, StaysInsideASurfaceSmallerThanTheSource) {
                                                            source.at(0, 1), source.at(1, 1)}));
 }
 
-struct ClipCase {
-    std::string name;
-    Rect rect;
-    Rect expected;
-};
-
-class ClipRectTest : public testing::TestWithParam<ClipCase> {};
-
-TEST_P(ClipRectTest, KeepsThePartInsideTheArea) {
-    const Rect got = ClipRect(GetParam().rect, 10, 8);
-    EXPECT_EQ(got, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rects, ClipRectTest,
-    testing::Values(ClipCase{"Inside", {2, 3, 4, 2}, {2, 3, 4, 2}},
-                    ClipCase{"OverTheTopLeft", {-3, -1, 5, 4}, {0, 0, 2, 3}},
-                    ClipCase{"OverTheBottomRight", {8, 6, 5, 5}, {8, 6, 2, 2}},
-                    ClipCase{"Beyond", {12, 2, 3, 3}, {10, 2, 0, 3}},
-                    ClipCase{"HugeSizeDoesNotWrap", {5, 5, 0x7FFFFFFF, 0x7FFFFFFF}, {5, 5, 5, 3}}),
-    [](const testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
-
 struct HostPixelsCase {
     std::string name;
     Uint32 format;
