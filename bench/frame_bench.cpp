@@ -1,20 +1,24 @@
 // Whole frames of the game: our engine's real frame loop, headless on a 1920 x 1080 screen,
 // beside the same scene drawn by SDL2's software blits, by plain loops at the memory-bound
-// limit, and by our engine copying the whole window every frame. Each run ends with a checksum
-// of the window, which must be the game's own; before its timed run, each variant plays the
-// frames once untimed, its window checked against the game's after every kept frame.
+// limit, and by our engine copying the whole window every frame, and beside one memcpy a frame
+// of the bytes the frame moves. Each run ends with a checksum of the window, which must be the
+// game's own; before its timed run, each variant plays the frames once untimed, its window
+// checked against the game's after every kept frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "tests/support/allocation_counter.h"
 #include "bench/frame_game.h"
 #include "bench/frame_replay.h"
+#include "bench/frame_roofline.h"
+#include "bench/frame_traffic.h"
 #include "game/asset_check.h"
 
 namespace frame_bench {
@@ -27,6 +31,19 @@ constexpr int kRepetitions = 10;  // run interleaved at random, so that a noisy 
 Scene& TheScene() {
     static Scene scene;
     return scene;
+}
+
+// What each frame's transfers read and write, counted once after the recording.
+std::vector<std::int64_t>& TheTraffic() {
+    static std::vector<std::int64_t> bytes;
+    return bytes;
+}
+
+double MeanBytesPerFrame() {
+    const std::vector<std::int64_t>& bytes = TheTraffic();
+    if (bytes.empty()) return 0.0;
+    const std::int64_t total = std::accumulate(bytes.begin(), bytes.end(), std::int64_t{0});
+    return static_cast<double>(total) / static_cast<double>(bytes.size());
 }
 
 struct Totals {
@@ -71,6 +88,7 @@ void Fail(benchmark::State& state, const std::string& why) {
 void Report(benchmark::State& state, const Totals& totals) {
     state.counters["fps"] = totals.Rate();
     state.counters["px_per_frame"] = PixelsPerFrame(TheScene());
+    state.counters["bytes_per_frame"] = MeanBytesPerFrame();
     state.counters["allocs"] = static_cast<double>(totals.allocations);
 }
 
@@ -78,6 +96,22 @@ void Record(const std::string& name, double seconds, std::int64_t allocations) {
     Runs& runs = AllRuns()[name];
     runs.seconds.push_back(seconds);
     runs.allocations += allocations;
+}
+
+// One timed run of kFrames frames by `play`, added to the totals and recorded under `name`.
+template <class Play>
+void TimeRun(benchmark::State& state, const std::string& name, Totals& totals, Play play) {
+    const std::int64_t allocationsAtStart = support::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    play();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::int64_t allocations = support::AllocationCount() - allocationsAtStart;
+    state.SetIterationTime(seconds);
+    totals.seconds += seconds;
+    totals.frames += kFrames;
+    totals.allocations += allocations;
+    Record(name, seconds, allocations);
 }
 
 void BM_Ours(benchmark::State& state) {
@@ -118,19 +152,9 @@ void BM_Replay(benchmark::State& state, const std::string& name,
     Phases phases;
     for (auto _ : state) {
         replay->Reset();
-        const std::int64_t allocationsAtStart = support::AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
-        replay->Play(phases);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const std::int64_t allocations = support::AllocationCount() - allocationsAtStart;
-        totals.allocations += allocations;
-        state.SetIterationTime(seconds);
+        TimeRun(state, name, totals, [&] { replay->Play(phases); });
         if (replay->WindowChecksum() != scene.windowChecksum)
             return Fail(state, name + ": the window differs from the game's");
-        totals.seconds += seconds;
-        totals.frames += kFrames;
-        Record(name, seconds, allocations);
     }
     Report(state, totals);
     const auto perFrame = [&](double seconds) {
@@ -140,6 +164,16 @@ void BM_Replay(benchmark::State& state, const std::string& name,
     state.counters["save_us"] = perFrame(phases.save);
     state.counters["draw_us"] = perFrame(phases.draw);
     state.counters["show_us"] = perFrame(phases.show);
+}
+
+void BM_Roofline(benchmark::State& state) {
+    Roofline roofline(TheTraffic());
+    roofline.Play();
+    if (!roofline.Copied()) return Fail(state, "roofline: the copy differs from its source");
+    Totals totals;
+    for (auto _ : state) TimeRun(state, "roofline", totals, [&] { roofline.Play(); });
+    Report(state, totals);
+    state.counters["gb_per_s"] = MeanBytesPerFrame() * totals.Rate() / 1e9;
 }
 
 std::unique_ptr<Replay> SdlColorKey(const Scene& scene, std::string& error) {
@@ -168,6 +202,7 @@ void Register() {
                                                benchmark::State& state) {
                                                BM_Replay(state, name, make);
                                            }));
+    timed(benchmark::RegisterBenchmark("Frames/roofline", BM_Roofline));
 }
 
 // Ours beside each variant, from this run's median runs: the goal is ours / variant at least
@@ -189,7 +224,7 @@ void PrintSummary() {
                 "goal");
     const std::pair<const char*, double> goals[] = {
         {"sdl_colorkey", 2.5}, {"sdl_colorkey_rle", 2.0}, {"ideal_loop", 0.8},
-        {"whole_window", 0.0}};
+        {"whole_window", 0.0}, {"roofline", 0.0}};
     for (const auto& [name, goal] : goals) {
         const auto variant = runs.find(name);
         if (variant == runs.end()) continue;
@@ -203,6 +238,13 @@ void PrintSummary() {
         std::printf("%-18s %5zu %10.0f %13.2f %16s\n", name, variant->second.seconds.size(), rate,
                     ratio, goalText);
     }
+    const auto roofline = runs.find("roofline");
+    if (roofline == runs.end()) return;
+    const double bytes = MeanBytesPerFrame();
+    std::printf("roofline: a frame's transfers read and write %.2f MB; a memcpy that reads and "
+                "writes as many runs at %.1f GB/s, ours at %.1f GB/s\n",
+                bytes / 1e6, bytes * MedianRate(roofline->second.seconds) / 1e9,
+                bytes * ourRate / 1e9);
 }
 
 }  // namespace
@@ -228,6 +270,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frame_bench: recording the game: %s\n", error.c_str());
         return 1;
     }
+    TheTraffic() = BytesPerFrame(TheScene());
     Register();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -82,8 +82,4 @@ void CopyBackground(const Scene& scene, std::uint32_t* pixels, std::int32_t pitc
 std::uint64_t Checksum(const std::uint32_t* pixels, std::int32_t width, std::int32_t height,
                        std::int32_t pitch);
 
-// Pixels that one frame transfers: restores, saves, both steps of each draw and the flushes,
-// each clipped as the transfer clips it.
-double PixelsPerFrame(const Scene& scene);
-
 }  // namespace frame_bench
