@@ -66,14 +66,15 @@ private:
         return Step::Continue;
     }
 
-    // Literal pixels, padded to a 16-bit boundary; a run past the row's end ends the decoding.
+    // Literal pixels, padded to a 16-bit boundary; a run past the row's end draws what fits in
+    // the row, then ends the decoding.
     Step Absolute(int count) {
         const std::size_t dataBytes = fourBit_ ? (count + 1) / 2 : count;
         const std::size_t paddedBytes = (dataBytes + 1) & ~std::size_t{1};
         if (!Has(paddedBytes)) return Step::Truncated;
-        if (x_ + count > format_.width) return Step::Done;
         const std::uint8_t* data = bytes_.data() + at_;
         for (int i = 0; i < count; ++i) Put(Index(data[fourBit_ ? i / 2 : i], i), x_ + i);
+        if (x_ + count > format_.width) return Step::Done;
         at_ += paddedBytes;
         Advance(count);
         return Step::Continue;

@@ -154,9 +154,9 @@ inline void AddRleCases(std::vector<DecodeCase>& cases) {
     cases.push_back({"RLE8 run past the row's end is cut there",
                      file(3, 2, {5, 1, 1, 2, 0, 0, 1, 3, 0, 1}), 3, 2, false,
                      {B, K, K, R, R, R}});
-    cases.push_back({"RLE8 absolute run past the row's end ends the decoding",
-                     file(3, 2, {0, 0, 1, 1, 0, 3, 2, 2, 2, 0, 1, 3, 0, 1}), 3, 2, false,
-                     {R, K, K, K, K, K}});
+    cases.push_back({"RLE8 absolute run past the row's end draws what fits, then ends",
+                     file(3, 2, {0, 0, 1, 1, 0, 3, 2, 3, 2, 0, 1, 3, 0, 1}), 3, 2, false,
+                     {R, G, B, K, K, K}});
     cases.push_back({"RLE8 delta past the last row ends the decoding",
                      file(2, 1, {2, 1, 0, 2, 0, 5}), 2, 1, false, {R, R}});
     cases.push_back({"RLE8 codes after the last row's end of line are ignored",
@@ -167,6 +167,11 @@ inline void AddRleCases(std::vector<DecodeCase>& cases) {
                      File(rle4, {5, 0x12, 0, 0, 0, 3, 0x32, 0x10, 2, 0x33, 0, 0, 0, 5, 0x12, 0x31,
                                  0x20, 0, 0, 1}),
                      5, 3, false, {R, G, B, R, G, B, G, R, B, B, R, G, R, G, R}});
+    rle4.height = 2;
+    rle4.width = 3;
+    cases.push_back({"RLE4 absolute run past the row's end draws what fits, then ends",
+                     File(rle4, {1, 0x11, 0, 3, 0x23, 0x10, 0, 0, 3, 0x33, 0, 1}), 3, 2, false,
+                     {K, K, K, R, G, B}});
 }
 
 inline std::vector<DecodeCase> DecodeCases() {
