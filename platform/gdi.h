@@ -21,6 +21,10 @@ inline constexpr std::uint32_t IMAGE_BITMAP = 0;
 inline constexpr std::uint32_t LR_LOADFROMFILE = 0x10;
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
+// The most pixel memory one bitmap may take (256 MiB); a bitmap that would take more is not
+// made. Bitmap files keep the decoder's own limits, which stay below it.
+inline constexpr std::int64_t kMaxBitmapBytes = std::int64_t{1} << 28;
+
 // The platform's 24-byte bitmap record.
 struct BITMAP {
     std::int32_t bmType;

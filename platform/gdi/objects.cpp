@@ -1,5 +1,6 @@
 #include "platform/gdi/objects.h"
 
+#include <climits>
 #include <new>
 
 #include "platform/bmp/bmp.h"
@@ -67,10 +68,12 @@ Handle DesktopWindow() { return Stock().desktopWindow; }
 HDC DesktopDc() { return Stock().desktopDc; }
 
 std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, bool mono) {
-    if (width <= 0 || height <= 0 || width > bmp::kMaxSide || height > bmp::kMaxSide ||
-        width * height > bmp::kMaxPixels) {
+    constexpr std::int64_t kMaxCoordinate = INT32_MAX;
+    if (width <= 0 || height <= 0 || width > kMaxCoordinate || height > kMaxCoordinate)
         return std::nullopt;
-    }
+    // Sides below 2^31 keep every product here within 64 bits.
+    const std::int64_t rowBytes = mono ? (width + 63) / 64 * 8 : width * 4;
+    if (rowBytes * height > kMaxBitmapBytes) return std::nullopt;
     BitmapObject bitmap;
     bitmap.width = static_cast<std::int32_t>(width);
     bitmap.height = static_cast<std::int32_t>(height);

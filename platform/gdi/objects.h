@@ -83,7 +83,7 @@ HBITMAP StockBitmap();
 Handle DesktopWindow();
 HDC DesktopDc();
 
-// A zeroed bitmap, or nothing when the size is out of range or memory runs out.
+// A zeroed bitmap, or nothing when it would take more than kMaxBitmapBytes or memory runs out.
 std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, bool mono);
 
 // True unless FailNextCreation has picked this creating call to fail; counts it either way.

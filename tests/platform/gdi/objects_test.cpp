@@ -84,17 +84,21 @@ TEST(GdiObjects, CompatibleBitmapSizes) {
     EXPECT_EQ(Info(negative).bmWidth, 4);
     EXPECT_EQ(Info(negative).bmHeight, 3);
 
+    // Limited by the memory a bitmap takes, not by the length of a side.
     const struct {
+        bool mono;
         std::int32_t cx, cy;
         bool made;
     } cases[] = {
-        {1920, 1080, true}, {2048, 2048, true}, {16384, 1, true},  {16385, 1, false},
-        {1, 16385, false},  {16384, 16384, false}, {INT32_MIN, 1, false},
-        {INT32_MAX, INT32_MAX, false},
+        {false, 1920, 1080, true},    {false, 40000, 1, true},     {false, 1, 40000, true},
+        {false, 16385, 16, true},     {false, 8192, 8193, false},  {false, 16384, 16384, false},
+        {false, INT32_MIN, 1, false}, {false, INT32_MAX, INT32_MAX, false},
+        {true, 1 << 20, 4, true},     {true, 65536, 32769, false}, {true, INT32_MIN, 1, false},
     };
     for (const auto& c : cases) {
-        const HBITMAP bitmap = CreateCompatibleBitmap(screen, c.cx, c.cy);
-        EXPECT_EQ(bitmap != 0, c.made) << c.cx << " x " << c.cy;
+        const HBITMAP bitmap = CreateCompatibleBitmap(c.mono ? dc : screen, c.cx, c.cy);
+        EXPECT_EQ(bitmap != 0, c.made)
+            << (c.mono ? "one-bit " : "colour ") << c.cx << " x " << c.cy;
         if (bitmap != 0) DeleteObject(bitmap);
     }
     DeleteObject(negative);
