@@ -145,7 +145,6 @@ void FormRuntimeAccess::Unloading(Form& form) {
         const std::uint32_t* row = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         image.pixels.insert(image.pixels.end(), row, row + surface.width);
     }
-    runtime.stats.seconds = std::chrono::duration<double>(Clock::now() - runtime.shownAt).count();
     if (runtime.shown == &form) runtime.shown = nullptr;
 }
 
@@ -172,6 +171,8 @@ void DoEvents() {
     ApplyScriptedKeys(frame + 1);
     if (Pump::IsShown(*form)) Pump::Present(*form);
     PaceFrames();
+    // A frame ends after its wait, so that a capped run reports the cap.
+    runtime.stats.seconds = std::chrono::duration<double>(Clock::now() - runtime.shownAt).count();
 }
 
 int RunForm(const std::shared_ptr<Form>& form) {

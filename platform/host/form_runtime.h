@@ -26,7 +26,7 @@ struct HostOptions {
 
 struct RunStats {
     std::int64_t frames = 0;            // event pumps with the window shown
-    double seconds = 0.0;               // from Show to unload
+    double seconds = 0.0;               // from Show to the end of the last pump
     std::int64_t presentedPixels = 0;   // area of every rectangle presented by the pumps
 };
 

@@ -243,6 +243,24 @@ TEST_F(FormTest, RunFormPumpsUntilTheScriptedCloseThenReleasesTheMembers) {
     EXPECT_EQ(image.pixels[22 * kStageWidth + 15], kBackStored) << "just right of it";
 }
 
+TEST_F(FormTest, ACappedRunReportsTheCapAsItsRate) {
+    constexpr double kCap = 20.0;
+    platform::HostOptions options;
+    options.closeAfterFrames = 3;
+    options.maxFramesPerSecond = kCap;
+    platform::ConfigureHost(options);
+    form->onLoad = [](TestForm& self) {
+        self.Show();
+        for (int frame = 1; frame <= 3; ++frame) platform::DoEvents();
+    };
+    EXPECT_EQ(platform::RunForm(form), 0);
+    const platform::RunStats stats = platform::LastRunStats();
+    ASSERT_EQ(stats.frames, 3);
+    // Each frame waits out its share of a second, the last one included.
+    EXPECT_GE(stats.seconds, 3 / kCap);
+    EXPECT_GT(stats.frames / stats.seconds, kCap / 2);
+}
+
 TEST_F(FormTest, AHostErrorInAnEventHandlerIsReportedAndEndsWithStatus1) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     form->onLoad = [](TestForm&) { platform::RaiseOverflow(); };
