@@ -16,9 +16,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 constexpr std::size_t kEncodedHeaderBytes = 14 + 40;
 
-// The largest image at four bytes a pixel (no row takes more), with room for headers and palette.
-constexpr std::size_t kMaxFileBytes = static_cast<std::size_t>(kMaxPixels) * 4 + 64 * 1024;
-
 bool IsBlackWhite(const detail::Format& format) {
     return format.bitCount == 1 && format.paletteSize == 2 && format.palette[0] == kBlack &&
            format.palette[1] == kWhite;
@@ -59,6 +56,12 @@ std::optional<Image> Decode(std::span<const std::uint8_t> bytes) {
     else
         detail::DecodeRows(*format, bytes, image.pixels);
     return image;
+}
+
+std::optional<Dimensions> ReadDimensions(std::span<const std::uint8_t> head) {
+    const auto format = detail::ParseHeaders(head);
+    if (!format) return std::nullopt;
+    return Dimensions{format->width, format->height};
 }
 
 std::optional<Image> ReadFile(const std::string& path) {

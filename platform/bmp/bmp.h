@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,6 +14,11 @@ namespace platform::bmp {
 // claiming more is refused when its header is read, before any pixel is decoded.
 inline constexpr std::int32_t kMaxSide = 16384;
 inline constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+// The largest file read: the largest image at four bytes a pixel (no row takes more), with room
+// for headers and palette.
+inline constexpr std::size_t kMaxFileBytes = static_cast<std::size_t>(kMaxPixels) * 4 + 64 * 1024;
+// Enough of a file's first bytes to hold its headers and palette, whatever their kind.
+inline constexpr std::size_t kHeaderBytes = 2048;
 
 struct Image {
     std::int32_t width = 0;
@@ -22,8 +28,17 @@ struct Image {
     std::vector<std::uint32_t> pixels;  // width * height, top row first, 0x00RRGGBB
 };
 
+struct Dimensions {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
 // The image in a file's bytes, or nothing when they are not a bitmap this decoder reads.
 std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
+
+// The size a file's headers state, from its first kHeaderBytes bytes (or all of a shorter file)
+// and without decoding a pixel; nothing when they are not headers this decoder reads.
+std::optional<Dimensions> ReadDimensions(std::span<const std::uint8_t> head);
 
 // Reads and decodes a plain file path; nothing for a missing, unreadable or non-regular file,
 // and for one whose image is larger than memory can hold.

@@ -117,7 +117,7 @@ bool HoldsAllRows(const Format& format, std::size_t fileBytes) {
 
 }  // namespace
 
-std::optional<Format> ParseFormat(std::span<const std::uint8_t> bytes) {
+std::optional<Format> ParseHeaders(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kFileHeaderBytes + 4 || bytes[0] != 'B' || bytes[1] != 'M')
         return std::nullopt;
     const std::uint32_t offBits = ReadU32(bytes.data() + 10);
@@ -156,10 +156,15 @@ std::optional<Format> ParseFormat(std::span<const std::uint8_t> bytes) {
     // An offset into the headers or the palette is taken to mean the pixels follow the palette.
     format.pixelOffset = offBits < pixelsStart ? pixelsStart : offBits;
     if (IsRle(format.compression)) return format;
-
     const std::size_t rowBits = static_cast<std::size_t>(format.width) * format.bitCount;
     format.rowBytes = (rowBits + 31) / 32 * 4;
-    if (!HoldsAllRows(format, bytes.size())) return std::nullopt;
+    return format;
+}
+
+std::optional<Format> ParseFormat(std::span<const std::uint8_t> bytes) {
+    std::optional<Format> format = ParseHeaders(bytes);
+    if (format && !IsRle(format->compression) && !HoldsAllRows(*format, bytes.size()))
+        return std::nullopt;
     return format;
 }
 

@@ -34,8 +34,12 @@ struct Format {
     std::size_t rowBytes = 0;           // uncompressed rows, padded to 4 bytes
 };
 
-// The file's format, or nothing when its headers are not ones this decoder reads. For
-// uncompressed files it also checks that every pixel row is present.
+// The format the headers and palette at the start of a file state, or nothing when they are not
+// ones this decoder reads. The bytes need hold no more than kHeaderBytes.
+std::optional<Format> ParseHeaders(std::span<const std::uint8_t> bytes);
+
+// The file's format, as ParseHeaders reads it; for uncompressed files it also checks that every
+// pixel row is present.
 std::optional<Format> ParseFormat(std::span<const std::uint8_t> bytes);
 
 inline std::uint16_t ReadU16(const std::uint8_t* p) {

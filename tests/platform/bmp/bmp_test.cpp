@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -43,6 +44,17 @@ TEST_P(BmpDecodes, PixelForPixel) {
     ExpectImage(platform::bmp::Decode(c.file), c.width, c.height, c.mono, c.pixels);
 }
 
+// The size comes from the headers alone: a file cut after kHeaderBytes states the same one.
+TEST_P(BmpDecodes, DimensionsFromTheFirstBytes) {
+    const auto& c = GetParam();
+    const std::span<const std::uint8_t> head(
+        c.file.data(), std::min(c.file.size(), platform::bmp::kHeaderBytes));
+    const auto size = platform::bmp::ReadDimensions(head);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, c.width);
+    EXPECT_EQ(size->height, c.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, BmpDecodes, testing::ValuesIn(bmp_files::DecodeCases()),
                          [](const auto& info) { return test_support::ParamName(info.param.name); });
 
@@ -65,6 +77,22 @@ TEST(BmpDecode, AcceptsSidesUpToTheLimit) {
     const auto tall = platform::bmp::Decode(
         File({.height = -side, .bitCount = 8, .palette = palette}, bmp_files::Bytes(4 * side, 0)));
     ExpectImage(tall, 1, side, false, std::vector<std::uint32_t>(side, bmp_files::R));
+}
+
+TEST(BmpDimensions, ComeFromHeadersWhosePixelsAreMissingButNotFromBadHeaders) {
+    using bmp_files::File;
+    const auto rowless = platform::bmp::ReadDimensions(
+        File({.width = 8192, .height = 4096, .bitCount = 32}, {}));
+    ASSERT_TRUE(rowless.has_value()) << "a short file states its size";
+    EXPECT_EQ(rowless->width, 8192);
+    EXPECT_EQ(rowless->height, 4096);
+    for (const bmp_files::MalformedCase& c : bmp_files::MalformedCases()) {
+        const bool badHeader = c.name.rfind("size ", 0) == 0 || c.name.rfind("RLE8 size", 0) == 0 ||
+                               c.name.find("header size") != std::string::npos;
+        if (badHeader) {
+            EXPECT_FALSE(platform::bmp::ReadDimensions(c.file).has_value()) << c.name;
+        }
+    }
 }
 
 Image Patterned(std::int32_t width, std::int32_t height) {
