@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "platform/bmp/bmp.h"
 #include "platform/gdi/objects.h"
@@ -21,9 +22,17 @@ bool FormatIsMono(const DcObject& dc) {
     return bitmap == nullptr || bitmap->mono;
 }
 
-HBITMAP AddBitmap(std::optional<BitmapObject> bitmap) {
-    if (!bitmap || !gdi::CreationAllowed()) return 0;
-    return gdi::AddObject(std::move(*bitmap));
+// The handle of a new bitmap, or 0, noted as a failure to make `what`.
+HBITMAP AddBitmap(std::optional<BitmapObject> bitmap, const std::string& what) {
+    const HBITMAP handle =
+        bitmap && gdi::CreationAllowed() ? gdi::AddObject(std::move(*bitmap)) : 0;
+    if (handle == 0) gdi::NoteFailedCreation(what);
+    return handle;
+}
+
+std::string Described(std::int64_t width, std::int64_t height, bool mono) {
+    return "a " + std::to_string(width) + " x " + std::to_string(height) +
+           (mono ? " one-bit bitmap" : " colour bitmap");
 }
 
 // A one-bit bitmap takes white pixels as 1; a colour one takes the pixels as they are.
@@ -61,11 +70,12 @@ COLORREF ColourOf(HDC hdc, COLORREF DcObject::*colour) {
 HDC CreateCompatibleDC(HDC hdc) {
     if (hdc != 0 && gdi::FindDc(hdc) == nullptr) return 0;
     const HBITMAP stock = gdi::StockBitmap();
-    if (!gdi::CreationAllowed()) return 0;
     DcObject dc;
     dc.bitmap = stock;
     dc.pixels = gdi::PixelsOf(*gdi::FindBitmap(stock));
-    return gdi::AddObject(std::move(dc));
+    const HDC handle = gdi::CreationAllowed() ? gdi::AddObject(std::move(dc)) : 0;
+    if (handle == 0) gdi::NoteFailedCreation("a memory DC");
+    return handle;
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, std::int32_t cx, std::int32_t cy) {
@@ -73,7 +83,8 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, std::int32_t cx, std::int32_t cy) {
     if (dc == nullptr) return 0;
     if (cx == 0 || cy == 0) return gdi::CreationAllowed() ? gdi::StockBitmap() : 0;
     const bool mono = FormatIsMono(*dc);
-    return AddBitmap(gdi::MakeBitmap(std::llabs(cx), std::llabs(cy), mono));
+    const std::int64_t width = std::llabs(cx), height = std::llabs(cy);
+    return AddBitmap(gdi::MakeBitmap(width, height, mono), Described(width, height, mono));
 }
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
@@ -141,12 +152,12 @@ Handle LoadImageA(Handle, const char* name, std::uint32_t type, std::int32_t cx,
         cy != 0) {
         return 0;
     }
+    const std::string what = std::string("the bitmap of ") + name;
     const std::optional<bmp::Image> image = bmp::ReadFile(name);
-    if (!image) return 0;
+    if (!image) return AddBitmap(std::nullopt, what);
     std::optional<BitmapObject> bitmap = gdi::MakeBitmap(image->width, image->height, image->mono);
-    if (!bitmap) return 0;
-    CopyImage(*image, *bitmap);
-    return AddBitmap(std::move(bitmap));
+    if (bitmap) CopyImage(*image, *bitmap);
+    return AddBitmap(std::move(bitmap), what);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/bmp/bmp.h"
+#include "platform/gdi/creation_failures.h"
 
 namespace platform::gdi {
 
@@ -44,6 +45,7 @@ struct CreationFailure {
     int skip = 0;
 };
 CreationFailure creationFailure;
+CreationFailures failedCreations;
 
 }  // namespace
 
@@ -116,5 +118,16 @@ bool CreationAllowed() {
 }
 
 void SetCreationFailure(bool pending, int skip) { creationFailure = {pending, skip}; }
+
+void NoteFailedCreation(const std::string& what) {
+    if (failedCreations.count++ == 0) failedCreations.first = what;
+}
+
+}  // namespace platform::gdi
+
+namespace platform {
+
+CreationFailures FailedCreations() { return gdi::failedCreations; }
+void ForgetCreationFailures() { gdi::failedCreations = {}; }
 
 }  // namespace platform::gdi

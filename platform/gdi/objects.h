@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -88,6 +89,8 @@ std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, 
 
 // True unless FailNextCreation has picked this creating call to fail; counts it either way.
 bool CreationAllowed();
+// Records a creating call that failed, with what it was to make.
+void NoteFailedCreation(const std::string& what);
 void SetCreationFailure(bool pending, int skip);
 
 }  // namespace platform::gdi

@@ -32,6 +32,7 @@ void Form::ClientSize(float widthTwips, float heightTwips) {
 void Form::Show() {
     Backend* backend = CurrentBackend();
     if (state_ != State::Hidden || backend == nullptr) return;
+    FormRuntimeAccess::Showing();
     if (!backend->OpenWindow(caption_, clientSize_, true))
         FormRuntimeAccess::Fail("the window could not be opened");
     state_ = State::Shown;

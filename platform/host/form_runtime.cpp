@@ -125,6 +125,13 @@ struct FormRuntimeAccess::Pump {
     static PixelBuffer Pixels(const Form& form) { return form.pixels_; }
 };
 
+void FormRuntimeAccess::Showing() {
+    const HostOptions& options = TheRuntime().options;
+    if (!options.checkBeforeShow) return;
+    const std::string line = options.checkBeforeShow();
+    if (!line.empty()) Fail(line);
+}
+
 void FormRuntimeAccess::Shown(Form& form) {
     Runtime& runtime = TheRuntime();
     runtime.shown = &form;

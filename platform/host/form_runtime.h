@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct HostOptions {
     std::int64_t closeAfterFrames = 0;  // a close request at the end of that frame; 0: none
     std::vector<ScriptedKeys> keys;     // ascending frames
     double maxFramesPerSecond = 0.0;    // 0: no cap
+    // Asked as a form's window is about to open; a line it gives goes to standard error and
+    // ends the process with status 1.
+    std::function<std::string()> checkBeforeShow = nullptr;
 };
 
 struct RunStats {

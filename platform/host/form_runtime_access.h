@@ -8,6 +8,8 @@ namespace platform {
 
 // What the form and the host's runtime (form_runtime.cpp) tell each other.
 struct FormRuntimeAccess {
+    // The form's window is about to open: the host's check before showing runs.
+    static void Showing();
     // The form's window has opened: it is the one the event pump serves.
     static void Shown(Form& form);
     // The form's window is about to close: its last pixels are kept.
