@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
-// Checks the six bitmap files in `folder`: the line to show for the first one that is missing or
-// cannot be read as a bitmap, or nothing when all of them can.
-std::optional<std::string> CheckAssets(const std::string& folder);
+#include "platform/host/backend.h"
+
+// Checks the game's six pictures in `folder` before any is loaded: the line to show for the
+// first that is missing, cannot be read, is no bitmap or too small for its cells, or for a set
+// that would take more than the start-up budget on a screen of `screen`; nothing when all is well.
+std::optional<std::string> CheckAssets(const std::string& folder, platform::Size screen);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/options.h"
+#include "game/quote.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::optional<std::vector<platform::ScriptedKeys>> ParseKeyScript(std::istream& 
         platform::ScriptedKeys keys;
         const std::string where = "line " + std::to_string(number) + ": ";
         if (!ParsePositiveCount(frameWord, keys.frame)) {
-            error = where + "\"" + frameWord + "\" is not a frame number (1, 2, ...)";
+            error = where + Quoted(frameWord) + " is not a frame number (1, 2, ...)";
             return std::nullopt;
         }
         if (!script.empty() && keys.frame <= script.back().frame) {

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,12 +7,16 @@
 
 #include "game/Form1.h"
 #include "game/asset_check.h"
-#include "game/key_script.h"
+#include "game/key_file.h"
 #include "game/options.h"
+#include "game/output_file.h"
 #include "game/png.h"
+#include "game/quote.h"
+#include "game/start_up_check.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
+#include "platform/gdi/creation_failures.h"
 #include "platform/host/form_runtime.h"
 #include "platform/sdl/create_backend.h"
 
@@ -44,21 +47,6 @@ std::unique_ptr<platform::Backend> MakeBackend(bool headless, std::string& whyNo
     return backend;
 }
 
-bool ReadKeys(const std::string& path, platform::HostOptions& host, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::optional<std::vector<platform::ScriptedKeys>> keys = ParseKeyScript(file, error);
-    if (!keys) {
-        error = path + ": " + error;
-        return false;
-    }
-    host.keys = std::move(*keys);
-    return true;
-}
-
 void PrintStats() {
     const platform::RunStats stats = platform::LastRunStats();
     const double perSecond = stats.seconds > 0.0 ? stats.frames / stats.seconds : 0.0;
@@ -83,26 +71,34 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    platform::App::SetPath(ExecutableFolder(argv[0]));
-    if (const std::optional<std::string> problem = CheckAssets(platform::App::Path()))
-        return Refuse(*problem);
+    const std::string& shot = options->screenshotFile;
+    if (const std::optional<std::string> why = shot.empty() ? std::nullopt : WhyNotWritable(shot))
+        return Refuse(Escaped(shot) + ": " + *why);
 
     platform::HostOptions host;
     host.closeAfterFrames = options->frames;
     host.maxFramesPerSecond = options->fps;
-    if (!options->keysFile.empty() && !ReadKeys(options->keysFile, host, error))
-        return Refuse(error);
+    host.checkBeforeShow = StartUpHoles;
+    if (!options->keysFile.empty()) {
+        auto keys = ReadKeyFile(options->keysFile, error);
+        if (!keys) return Refuse(error);
+        host.keys = std::move(*keys);
+    }
 
     std::unique_ptr<platform::Backend> backend = MakeBackend(options->headless, error);
     if (!backend) return Refuse(error);
+    platform::App::SetPath(ExecutableFolder(argv[0]));
+    if (const std::optional<std::string> problem =
+            CheckAssets(platform::App::Path(), backend->ScreenSize()))
+        return Refuse(*problem);
     platform::InstallBackend(std::move(backend));
     platform::ConfigureHost(std::move(host));
+    platform::ForgetCreationFailures();
 
     const int status = platform::RunForm<Form1>();
 
-    if (!options->screenshotFile.empty() &&
-        !platform::png::WriteFile(options->screenshotFile, platform::LastWindowImage(), error))
-        return Refuse(options->screenshotFile + ": " + error);
+    if (!shot.empty() && !platform::png::WriteFile(shot, platform::LastWindowImage(), error))
+        return Refuse(Escaped(shot) + ": " + error);
     if (options->stats) PrintStats();
     platform::InstallBackend(nullptr);
     return status;

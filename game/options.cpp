@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/quote.h"
+
 namespace {
 
 // Slower rates would wait minutes for a frame, and far slower ones overflow the frame clock.
@@ -42,21 +44,22 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
             options.stats = true;
         } else if (arg == "--frames") {
             if (!ParsePositiveCount(value, options.frames)) {
-                error = "--frames needs a whole number above 0, not \"" + std::string(value) + "\"";
+                error = "--frames needs a whole number above 0, not " + Quoted(value);
                 return std::nullopt;
             }
         } else if (arg == "--fps") {
             if (!ParseRate(value, options.fps)) {
-                error = "--fps needs a number of at least 0.01, not \"" + std::string(value) +
-                        "\"";
+                error = "--fps needs a number of at least 0.01, not " + Quoted(value);
                 return std::nullopt;
             }
-        } else if (arg == "--keys") {
-            options.keysFile = value;
-        } else if (arg == "--screenshot") {
-            options.screenshotFile = value;
+        } else if (arg == "--keys" || arg == "--screenshot") {
+            if (value.empty()) {
+                error = std::string(arg) + " needs a file name";
+                return std::nullopt;
+            }
+            (arg == "--keys" ? options.keysFile : options.screenshotFile) = value;
         } else {
-            error = "unknown option \"" + std::string(arg) + "\"";
+            error = "unknown option " + Quoted(arg);
             return std::nullopt;
         }
     }

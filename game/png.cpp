@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/output_file.h"
+
 namespace platform::png {
 
 bool WriteFile(const std::string& path, const bmp::Image& image, std::string& whyNot) {
@@ -20,17 +22,19 @@ bool WriteFile(const std::string& path, const bmp::Image& image, std::string& wh
         rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
         rgb.push_back(static_cast<std::uint8_t>(pixel));
     }
-    png_image description{};
-    description.version = PNG_IMAGE_VERSION;
-    description.width = static_cast<png_uint_32>(image.width);
-    description.height = static_cast<png_uint_32>(image.height);
-    description.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&description, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
-        whyNot = description.message;
+    const auto write = [&](std::FILE* file, std::string& why) {
+        png_image description{};
+        description.version = PNG_IMAGE_VERSION;
+        description.width = static_cast<png_uint_32>(image.width);
+        description.height = static_cast<png_uint_32>(image.height);
+        description.format = PNG_FORMAT_RGB;
+        if (png_image_write_to_stdio(&description, file, 0, rgb.data(), 0, nullptr) != 0)
+            return true;
+        why = description.message;
         png_image_free(&description);
         return false;
-    }
-    return true;
+    };
+    return WriteReplacing(path, write, whyNot);
 }
 
 }  // namespace platform::png

@@ -88,6 +88,7 @@ struct GameRun {
     Watch watch;
     // Runs before the load event, e.g. to queue window events.
     std::function<void(platform::headless::HeadlessBackend&)> prepare;
+    std::function<std::string()> checkBeforeShow;  // as the program sets it
 
     std::vector<std::vector<Rect>> presents;
     std::vector<std::uint32_t> finalPixels;
@@ -106,7 +107,8 @@ struct GameRun {
             if (watch) watch(rects, headless);
         });
         if (prepare) prepare(headless);
-        platform::ConfigureHost({.closeAfterFrames = frames, .keys = keys});
+        platform::ConfigureHost(
+            {.closeAfterFrames = frames, .keys = keys, .checkBeforeShow = checkBeforeShow});
         {
             auto form = std::make_shared<Form1>();
             status = platform::RunForm(form);

@@ -85,7 +85,7 @@ TEST_F(ProgramTest, AKeyFileIsReadOrRefusedWithItsLine) {
 
     run = Run("--headless --frames 4 --keys nowhere.txt");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "asteroids: nowhere.txt: cannot be read\n");
+    EXPECT_EQ(run.err, "asteroids: nowhere.txt: not found\n");
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowIsRefusedWithAHintAndStatus2) {
