@@ -165,9 +165,11 @@ TEST_P(Clipping, ChangesOnlyTheOverlapOfBothBitmaps) {
     MemorySurface dst(dstMono, dstGrid);
     MemorySurface src(srcMono, srcGrid);
     const Grid srcRead = src.pixels();
-    // The colours a source pixel turns into at the destination.
-    const auto converted = [&](COLORREF s) {
-        if (dstMono && !srcMono) return s == W ? W : K;
+    // The colours a source pixel turns into at the destination. (A lambda cannot capture a
+    // structured binding in clang 14, hence the copy.)
+    const bool toMono = dstMono && !srcMono;
+    const auto converted = [toMono](COLORREF s) {
+        if (toMono) return s == W ? W : K;
         return s;
     };
     Grid expected = dst.pixels();
