@@ -9,6 +9,7 @@
 #include "tests/game/game_harness.h"
 #include "platform/gdi/testing.h"
 #include "platform/keyboard.h"
+#include "tests/support/sanitizers.h"
 
 // Long headless runs of the game in the test process: what it holds stays the same frame after
 // frame, and a close from the window system at any frame ends the game after that frame.
@@ -21,7 +22,7 @@ using platform::VK_SPACE;
 using platform::headless::HeadlessBackend;
 
 // Address and undefined-behaviour checks make a frame many times slower.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SPRITE_ADDRESS_SANITIZER)
 constexpr std::int64_t kLongRunFrames = 20'000;
 #else
 constexpr std::int64_t kLongRunFrames = 200'000;

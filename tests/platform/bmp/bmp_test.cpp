@@ -11,6 +11,7 @@
 
 #include "tests/platform/bmp/bmp_cases.h"
 #include "tests/support/pixels.h"
+#include "tests/support/sanitizers.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(BmpReadFile, RefusesWhatIsNotAReadableBitmapFile) {
 // A few bytes of run-length codes may claim the largest picture allowed, 8192 x 8192: 256 MiB of
 // pixels. With less memory than that, the file is refused rather than ending the program.
 TEST_F(BmpReadFile, RefusesAnImageLargerThanMemoryCanHold) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SPRITE_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #else
     using namespace bmp_files;
