@@ -73,9 +73,9 @@ std::optional<BitmapObject> MakeBitmap(std::int64_t width, std::int64_t height, 
     constexpr std::int64_t kMaxCoordinate = INT32_MAX;
     if (width <= 0 || height <= 0 || width > kMaxCoordinate || height > kMaxCoordinate)
         return std::nullopt;
-    // Sides below 2^31 keep every product here within 64 bits.
+    // Sides below 2^31 keep a row's bytes within 64 bits; dividing keeps the whole size so too.
     const std::int64_t rowBytes = mono ? (width + 63) / 64 * 8 : width * 4;
-    if (rowBytes * height > kMaxBitmapBytes) return std::nullopt;
+    if (rowBytes > kMaxBitmapBytes / height) return std::nullopt;
     BitmapObject bitmap;
     bitmap.width = static_cast<std::int32_t>(width);
     bitmap.height = static_cast<std::int32_t>(height);
