@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
     platform::HostOptions host;
     host.closeAfterFrames = options->frames;
-    host.maxFramesPerSecond = options->fps;
+    host.framesPerSecond = options->fps;
     host.checkBeforeShow = StartUpHoles;
     if (!options->keysFile.empty()) {
         auto keys = ReadKeyFile(options->keysFile, error);

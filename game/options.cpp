@@ -10,11 +10,16 @@ namespace {
 // Slower rates would wait minutes for a frame, and far slower ones overflow the frame clock.
 constexpr double kMinFramesPerSecond = 0.01;
 
-bool ParseRate(std::string_view text, double& value) {
+// A rate of at least the slowest, or 0 for unpaced.
+bool ParseRate(std::string_view text, std::optional<double>& rate) {
     const char* end = text.data() + text.size();
+    double value = 0.0;
     const auto [last, status] = std::from_chars(text.data(), end, value);
-    return status == std::errc{} && last == end && std::isfinite(value) &&
-           value >= kMinFramesPerSecond;
+    if (status != std::errc{} || last != end || !std::isfinite(value) ||
+        (value != 0.0 && value < kMinFramesPerSecond))
+        return false;
+    rate = value;
+    return true;
 }
 
 }  // namespace
@@ -49,7 +54,7 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
             }
         } else if (arg == "--fps") {
             if (!ParseRate(value, options.fps)) {
-                error = "--fps needs a number of at least 0.01, not " + Quoted(value);
+                error = "--fps needs 0 or a number of at least 0.01, not " + Quoted(value);
                 return std::nullopt;
             }
         } else if (arg == "--keys" || arg == "--screenshot") {
@@ -76,7 +81,9 @@ Close the window to end.
   --keys FILE        script the keys per frame (format below)
   --screenshot FILE  write the window's pixels to FILE as PNG when the game ends
   --stats            print frames, frames per second and pixels presented per frame at the end
-  --fps N            draw at most N frames per second, N from 0.01 up (no cap by default)
+  --fps N            pace the window at N frames per second, N from 0.01 up; 0: as fast
+                     as the machine draws (default: the display's refresh rate; headless:
+                     as fast as it draws)
   --help             show this text
 
 Key file: one line per change, "FRAME KEYS": FRAME counts from 1 and goes up line by line;

@@ -14,7 +14,7 @@ struct Options {
     std::string keysFile;
     std::string screenshotFile;
     bool stats = false;
-    double fps = 0.0;  // 0: no cap
+    std::optional<double> fps;  // nothing: the display's refresh rate (headless: unpaced); 0: unpaced
 };
 
 // The options in `args` (the program's name left out); nothing, with the reason, when they are

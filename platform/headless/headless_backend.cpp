@@ -1,5 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
+#include <thread>
+
 namespace platform::headless {
 
 bool HeadlessBackend::OpenWindow(const std::string& title, Size clientSize, bool) {
@@ -40,6 +42,13 @@ bool HeadlessBackend::PollEvent(WindowEvent& event) {
         resizes_.pop_front();
     }
     return true;
+}
+
+bool HeadlessBackend::WaitEvent(WindowEvent& event,
+                                std::chrono::steady_clock::time_point deadline) {
+    if (PollEvent(event)) return true;
+    std::this_thread::sleep_until(deadline);
+    return false;
 }
 
 void HeadlessBackend::ShowMessage(const std::string& title, const std::string& text) {

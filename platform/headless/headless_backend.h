@@ -25,6 +25,10 @@ public:
     PixelBuffer ClientPixels() override;
     void Present(std::span<const Rect> rects) override;
     bool PollEvent(WindowEvent& event) override;
+    // Nothing comes from outside: without a queued event it sleeps until the deadline.
+    bool WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) override;
+    // No display: unpaced unless the host is given a rate.
+    double RefreshRate() const override { return 0.0; }
     void ShowMessage(const std::string& title, const std::string& text) override;
 
     // The window as a window system would change it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -57,6 +58,14 @@ public:
 
     // Takes the next pending event; false when there is none. Never waits.
     virtual bool PollEvent(WindowEvent& event) = 0;
+    // Takes the next event, waiting for one until `deadline` without using the processor; false
+    // once the deadline has passed with none. The host spends the time between frames here, so
+    // that a close request or a key is handled as it comes.
+    virtual bool WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) = 0;
+
+    // The display's refresh rate in frames per second: the host paces the window's frames to it
+    // unless told otherwise. 0 when there is no display to pace to (frames then run unpaced).
+    virtual double RefreshRate() const = 0;
 
     // A modal message to the user; returns when it has been dismissed (or at once, headless).
     virtual void ShowMessage(const std::string& title, const std::string& text) = 0;

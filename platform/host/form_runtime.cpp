@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <span>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <thread>
 
 #include "platform/errors.h"
 #include "platform/gdi/window_dc.h"
 #include "platform/host/form_runtime_access.h"
+#include "platform/host/frame_schedule.h"
 #include "platform/keyboard.h"
 
 namespace platform {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FrameClock;
 
 constexpr auto kIdleWait = std::chrono::milliseconds(5);
 constexpr int kKeyCodes = std::numeric_limits<std::uint8_t>::max() + 1;
@@ -28,6 +29,7 @@ struct Runtime {
     Form* shown = nullptr;  // the window the event pump serves
     RunStats stats;
     Clock::time_point shownAt;
+    Clock::duration framePeriod{};  // zero: unpaced
     Clock::time_point nextFrameAt;
     std::size_t nextScriptedKeys = 0;
     bool repaintPending = false;
@@ -75,15 +77,6 @@ void ApplyScriptedKeys(std::int64_t frame) {
     for (int vKey = 0; vKey < kKeyCodes; ++vKey) down[vKey] ? KeyWentDown(vKey) : KeyWentUp(vKey);
 }
 
-void PaceFrames() {
-    Runtime& runtime = TheRuntime();
-    if (runtime.options.maxFramesPerSecond <= 0.0) return;
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / runtime.options.maxFramesPerSecond));
-    runtime.nextFrameAt = std::max(runtime.nextFrameAt + period, Clock::now());
-    std::this_thread::sleep_until(runtime.nextFrameAt);
-}
-
 }  // namespace
 
 // Everything the pump reaches into a form's private state lives here.
@@ -120,6 +113,15 @@ struct FormRuntimeAccess::Pump {
         ClearDrawnRects(form.hDC_);
     }
 
+    // Until the next frame's start, the window's events are waited for and handled at once.
+    static void WaitForNextFrame(Form& form, Backend& backend) {
+        Runtime& runtime = TheRuntime();
+        if (runtime.framePeriod == Clock::duration::zero()) return;
+        runtime.nextFrameAt = NextFrameStart(runtime.nextFrameAt, runtime.framePeriod, Clock::now());
+        WindowEvent event;
+        while (IsShown(form) && backend.WaitEvent(event, runtime.nextFrameAt)) Handle(form, event);
+    }
+
     static bool IsShown(const Form& form) { return form.state_ == Form::State::Shown; }
     static void Release(Form& form) { form.ReleaseMembers(); }
     static PixelBuffer Pixels(const Form& form) { return form.pixels_; }
@@ -137,6 +139,10 @@ void FormRuntimeAccess::Shown(Form& form) {
     runtime.shown = &form;
     runtime.shownAt = Clock::now();
     runtime.nextFrameAt = runtime.shownAt;
+    const Backend* backend = CurrentBackend();
+    const double rate = runtime.options.framesPerSecond.value_or(
+        backend != nullptr ? backend->RefreshRate() : 0.0);
+    runtime.framePeriod = FramePeriod(rate);
     ApplyScriptedKeys(1);
 }
 
@@ -177,9 +183,13 @@ void DoEvents() {
     if (Pump::IsShown(*form) && frame == runtime.options.closeAfterFrames) Pump::RequestClose(*form);
     ApplyScriptedKeys(frame + 1);
     if (Pump::IsShown(*form)) Pump::Present(*form);
-    PaceFrames();
-    // A frame ends after its wait, so that a capped run reports the cap.
-    runtime.stats.seconds = std::chrono::duration<double>(Clock::now() - runtime.shownAt).count();
+    Pump::WaitForNextFrame(*form, *backend);
+    // A paced frame lasts until the next one's start, the last one too, although a close ends
+    // its wait at once: so that a run at --fps N reports N.
+    const Clock::time_point now = Clock::now();
+    const bool paced = runtime.framePeriod != Clock::duration::zero();
+    const Clock::time_point end = paced ? std::max(now, runtime.nextFrameAt) : now;
+    runtime.stats.seconds = std::chrono::duration<double>(end - runtime.shownAt).count();
 }
 
 int RunForm(const std::shared_ptr<Form>& form) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct ScriptedKeys {
 struct HostOptions {
     std::int64_t closeAfterFrames = 0;  // a close request at the end of that frame; 0: none
     std::vector<ScriptedKeys> keys;     // ascending frames
-    double maxFramesPerSecond = 0.0;    // 0: no cap
+    // Frames are paced to this rate; nothing: the backend's refresh rate; 0: unpaced.
+    std::optional<double> framesPerSecond = std::nullopt;
     // Asked as a form's window is about to open; a line it gives goes to standard error and
     // ends the process with status 1.
     std::function<std::string()> checkBeforeShow = nullptr;
@@ -48,7 +50,8 @@ int RunForm() {
 }
 
 // Handles every pending window event of the shown form, then presents, in one batch, what was
-// drawn into its DC since the last pump.
+// drawn into its DC since the last pump. When frames are paced, it then waits for the next
+// frame's start, handling window events as they come.
 void DoEvents();
 
 RunStats LastRunStats();

@@ -49,6 +49,9 @@ void SetUpX11() {
 
 std::string Reason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// What a display that reports no refresh rate is taken to show.
+constexpr double kUsualRefreshRate = 60.0;
+
 }  // namespace
 
 std::unique_ptr<Backend> CreateBackend(std::string& whyNot) {
@@ -64,7 +67,8 @@ std::unique_ptr<Backend> CreateBackend(std::string& whyNot) {
         return nullptr;
     }
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SetUpX11();
-    return std::make_unique<SdlBackend>(Size{desktop.w, desktop.h});
+    const double refreshRate = desktop.refresh_rate > 0 ? desktop.refresh_rate : kUsualRefreshRate;
+    return std::make_unique<SdlBackend>(Size{desktop.w, desktop.h}, refreshRate);
 }
 
 }  // namespace platform::sdl

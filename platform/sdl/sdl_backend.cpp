@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <chrono>
+
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/sdl/sdl_events.h"
 
@@ -14,6 +16,15 @@ void DropOpeningEvents(SDL_Window* window) {
     SDL_GetWindowSurface(window);  // a round trip to the window system: its answers are in
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
+}
+
+// Whole milliseconds from now to `deadline`, rounded up, so that a wait never ends early; 0 once
+// it has passed.
+int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
+    using std::chrono::milliseconds;
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= left.zero()) return 0;
+    return static_cast<int>(std::chrono::ceil<milliseconds>(left).count());
 }
 
 }  // namespace
@@ -52,11 +63,23 @@ void SdlBackend::Present(std::span<const Rect> rects) {
 
 bool SdlBackend::PollEvent(WindowEvent& event) {
     SDL_Event sdlEvent;
-    while (SDL_PollEvent(&sdlEvent) != 0) {
-        if (const std::optional<WindowEvent> translated = TranslateEvent(sdlEvent)) {
-            event = *translated;
-            return true;
-        }
+    while (SDL_PollEvent(&sdlEvent) != 0)
+        if (Take(sdlEvent, event)) return true;
+    return false;
+}
+
+bool SdlBackend::Take(const SDL_Event& sdlEvent, WindowEvent& event) {
+    const std::optional<WindowEvent> translated = TranslateEvent(sdlEvent);
+    if (translated) event = *translated;
+    return translated.has_value();
+}
+
+// SDL sleeps in the window system's connection until an event or the timeout; its SIGINT and
+// SIGTERM handlers end the sleep too, with SDL_QUIT.
+bool SdlBackend::WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) {
+    SDL_Event sdlEvent;
+    for (int wait = MillisecondsUntil(deadline); wait > 0; wait = MillisecondsUntil(deadline)) {
+        if (SDL_WaitEventTimeout(&sdlEvent, wait) != 0 && Take(sdlEvent, event)) return true;
     }
     return false;
 }

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(ProgramTest, RefusedCommandLinesGiveTheUsageAndStatus2) {
     for (const char* args :
-         {"--bogus", "--frames 0", "--frames", "--fps fast", "--fps 1e-12", "extra"}) {
+         {"--bogus", "--frames 0", "--frames", "--fps fast", "--fps 1e-12", "--fps -1",
+          "extra"}) {
         const ProgramRun run = Run(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.err.find("Usage: asteroids"), std::string::npos) << args;

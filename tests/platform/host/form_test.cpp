@@ -247,7 +247,7 @@ TEST_F(FormTest, ACappedRunReportsTheCapAsItsRate) {
     constexpr double kCap = 20.0;
     platform::HostOptions options;
     options.closeAfterFrames = 3;
-    options.maxFramesPerSecond = kCap;
+    options.framesPerSecond = kCap;
     platform::ConfigureHost(options);
     form->onLoad = [](TestForm& self) {
         self.Show();
@@ -256,7 +256,7 @@ TEST_F(FormTest, ACappedRunReportsTheCapAsItsRate) {
     EXPECT_EQ(platform::RunForm(form), 0);
     const platform::RunStats stats = platform::LastRunStats();
     ASSERT_EQ(stats.frames, 3);
-    // Each frame waits out its share of a second, the last one included.
+    // Each frame lasts its share of a second, the last one included.
     EXPECT_GE(stats.seconds, 3 / kCap);
     EXPECT_GT(stats.frames / stats.seconds, kCap / 2);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -138,6 +139,24 @@ TEST_F(SdlBackendTest, PollEventTakesSdlEventsInOrderAndSkipsTheRest) {
     EXPECT_EQ(events[1].type, Type::KeyUp);
     EXPECT_EQ(events[1].key, VK_LEFT);
     EXPECT_EQ(events[2].type, Type::CloseRequest);
+}
+
+TEST_F(SdlBackendTest, WaitEventTakesAnEventAtOnceAndOtherwiseReturnsNoEarlierThanTheDeadline) {
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {64, 48}, true));
+    TakeEvents();
+    using Clock = std::chrono::steady_clock;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    WindowEvent event;
+    ASSERT_TRUE(backend_->WaitEvent(event, Clock::now() + std::chrono::seconds(60)));
+    EXPECT_EQ(event.type, Type::KeyDown);
+    EXPECT_EQ(event.key, VK_SPACE);
+
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(30);
+    EXPECT_FALSE(backend_->WaitEvent(event, deadline));
+    EXPECT_GE(Clock::now(), deadline);
 }
 
 // Sets an environment variable, or removes it, for one scope.
