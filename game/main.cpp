@@ -38,10 +38,10 @@ std::string ExecutableFolder(const char* argv0) {
 }
 
 // The backend to play in, or nothing with the reason why not.
-std::unique_ptr<platform::Backend> MakeBackend(bool headless, std::string& whyNot) {
-    if (headless) return std::make_unique<platform::headless::HeadlessBackend>();
+std::unique_ptr<platform::Backend> MakeBackend(const Options& options, std::string& whyNot) {
+    if (options.headless) return std::make_unique<platform::headless::HeadlessBackend>();
     std::string reason;
-    std::unique_ptr<platform::Backend> backend = platform::sdl::CreateBackend(reason);
+    std::unique_ptr<platform::Backend> backend = platform::sdl::CreateBackend(options.scale, reason);
     if (!backend)
         whyNot = "cannot open a window (" + reason + "); run with --headless to play without one";
     return backend;
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         host.keys = std::move(*keys);
     }
 
-    std::unique_ptr<platform::Backend> backend = MakeBackend(options->headless, error);
+    std::unique_ptr<platform::Backend> backend = MakeBackend(*options, error);
     if (!backend) return Refuse(error);
     platform::App::SetPath(ExecutableFolder(argv[0]));
     if (const std::optional<std::string> problem =

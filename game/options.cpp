@@ -22,6 +22,22 @@ bool ParseRate(std::string_view text, std::optional<double>& rate) {
     return true;
 }
 
+constexpr std::int32_t kLargestScale = 8;
+
+// "auto" (nothing) or a whole number from 1 to the largest scale.
+bool ParseScale(std::string_view text, std::optional<std::int32_t>& scale) {
+    if (text == "auto") {
+        scale.reset();
+        return true;
+    }
+    const char* end = text.data() + text.size();
+    std::int32_t value = 0;
+    const auto [last, status] = std::from_chars(text.data(), end, value);
+    if (status != std::errc{} || last != end || value < 1 || value > kLargestScale) return false;
+    scale = value;
+    return true;
+}
+
 }  // namespace
 
 bool ParsePositiveCount(std::string_view text, std::int64_t& value) {
@@ -35,7 +51,7 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool takesValue = arg == "--frames" || arg == "--keys" || arg == "--screenshot" ||
-                                arg == "--fps";
+                                arg == "--fps" || arg == "--scale";
         if (takesValue && i + 1 == args.size()) {
             error = std::string(arg) + " needs a value";
             return std::nullopt;
@@ -55,6 +71,12 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
         } else if (arg == "--fps") {
             if (!ParseRate(value, options.fps)) {
                 error = "--fps needs 0 or a number of at least 0.01, not " + Quoted(value);
+                return std::nullopt;
+            }
+        } else if (arg == "--scale") {
+            if (!ParseScale(value, options.scale)) {
+                error = "--scale needs auto or a whole number from 1 to " +
+                        std::to_string(kLargestScale) + ", not " + Quoted(value);
                 return std::nullopt;
             }
         } else if (arg == "--keys" || arg == "--screenshot") {
@@ -81,6 +103,9 @@ Close the window to end.
   --keys FILE        script the keys per frame (format below)
   --screenshot FILE  write the window's pixels to FILE as PNG when the game ends
   --stats            print frames, frames per second and pixels presented per frame at the end
+  --scale N          show the window's pixels as N x N blocks, N from 1 to 8, or auto:
+                     the largest that fits the display (the default); the game still
+                     draws 595 x 396, and a resized window shows the largest that fits
   --fps N            pace the window at N frames per second, N from 0.01 up; 0: as fast
                      as the machine draws (default: the display's refresh rate; headless:
                      as fast as it draws)

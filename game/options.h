@@ -14,6 +14,7 @@ struct Options {
     std::string keysFile;
     std::string screenshotFile;
     bool stats = false;
+    std::optional<std::int32_t> scale;  // the window's first scale; nothing: the largest that fits
     std::optional<double> fps;  // nothing: the display's refresh rate (headless: unpaced); 0: unpaced
 };
 

@@ -54,7 +54,7 @@ constexpr double kUsualRefreshRate = 60.0;
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateBackend(std::string& whyNot) {
+std::unique_ptr<Backend> CreateBackend(std::optional<std::int32_t> scale, std::string& whyNot) {
     SetHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = Reason("no display");
@@ -67,8 +67,11 @@ std::unique_ptr<Backend> CreateBackend(std::string& whyNot) {
         return nullptr;
     }
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SetUpX11();
-    const double refreshRate = desktop.refresh_rate > 0 ? desktop.refresh_rate : kUsualRefreshRate;
-    return std::make_unique<SdlBackend>(Size{desktop.w, desktop.h}, refreshRate);
+    DisplayInfo display{{desktop.w, desktop.h}, {desktop.w, desktop.h},
+                        desktop.refresh_rate > 0 ? desktop.refresh_rate : kUsualRefreshRate};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) display.usable = {usable.w, usable.h};
+    return std::make_unique<SdlBackend>(display, scale);
 }
 
 }  // namespace platform::sdl

@@ -18,6 +18,9 @@ void DropOpeningEvents(SDL_Window* window) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
 }
 
+// The widest and tallest window asked of the window system.
+constexpr std::int64_t kLargestWindow = 16384;
+
 // Whole milliseconds from now to `deadline`, rounded up, so that a wait never ends early; 0 once
 // it has passed.
 int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
@@ -35,30 +38,36 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resizable) {
-    if (window_ != nullptr) return false;
+    if (window_ != nullptr || clientSize.width <= 0 || clientSize.height <= 0) return false;
+    const std::int64_t scale = scale_.value_or(AutoScale(clientSize, display_.usable));
+    const std::int64_t width = clientSize.width * scale;
+    const std::int64_t height = clientSize.height * scale;
+    if (width > kLargestWindow || height > kLargestWindow) return false;
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               clientSize.width, clientSize.height, flags);
+                               static_cast<int>(width), static_cast<int>(height), flags);
     if (window_ == nullptr) return false;
+    SDL_SetWindowMinimumSize(window_, clientSize.width, clientSize.height);
     DropOpeningEvents(window_);
+    picture_.Open(window_, clientSize);
     return true;
 }
 
 void SdlBackend::CloseWindow() {
     if (window_ == nullptr) return;
-    surface_.Release();
+    picture_.Close();
     SDL_DestroyWindow(window_);
     window_ = nullptr;
 }
 
 PixelBuffer SdlBackend::ClientPixels() {
     if (window_ == nullptr) return {};
-    return surface_.Fetch(window_);
+    return picture_.Pixels();
 }
 
 void SdlBackend::Present(std::span<const Rect> rects) {
-    if (window_ != nullptr) surface_.Present(window_, rects);
+    if (window_ != nullptr) picture_.Present(window_, rects);
 }
 
 bool SdlBackend::PollEvent(WindowEvent& event) {
@@ -70,8 +79,14 @@ bool SdlBackend::PollEvent(WindowEvent& event) {
 
 bool SdlBackend::Take(const SDL_Event& sdlEvent, WindowEvent& event) {
     const std::optional<WindowEvent> translated = TranslateEvent(sdlEvent);
-    if (translated) event = *translated;
-    return translated.has_value();
+    if (!translated) return false;
+    switch (translated->type) {
+    case WindowEvent::Type::Resized:
+        if (window_ != nullptr) picture_.Refit(window_);
+        return false;
+    case WindowEvent::Type::Expose: picture_.ShowWholeNext(); return false;
+    default: event = *translated; return true;
+    }
 }
 
 // SDL sleeps in the window system's connection until an event or the timeout; its SIGINT and

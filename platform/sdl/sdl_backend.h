@@ -2,42 +2,54 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "platform/host/backend.h"
-#include "platform/sdl/window_framebuffer.h"
+#include "platform/sdl/scaled_picture.h"
 
 namespace platform::sdl {
 
+// What the backend needs to know of the display it opens its window on.
+struct DisplayInfo {
+    Size screen;
+    Size usable;  // the part of the screen that windows may take
+    double refreshRate = 0.0;  // frames per second
+};
+
 // One real window through SDL's video subsystem, which it holds from construction (after a
-// successful SDL_Init) to destruction.
+// successful SDL_Init) to destruction. The window shows the client pixels scaled up by a whole
+// number; the client area itself keeps the size it was opened with.
 class SdlBackend : public Backend {
 public:
-    // `refreshRate`: the display's, in frames per second.
-    SdlBackend(Size screen, double refreshRate) : screen_(screen), refreshRate_(refreshRate) {}
+    // `scale`: the window's first scale; nothing: the largest that fits the display well.
+    SdlBackend(const DisplayInfo& display, std::optional<std::int32_t> scale)
+        : display_(display), scale_(scale) {}
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    Size ScreenSize() const override { return screen_; }
+    Size ScreenSize() const override { return display_.screen; }
     bool OpenWindow(const std::string& title, Size clientSize, bool resizable) override;
     void CloseWindow() override;
     PixelBuffer ClientPixels() override;
     void Present(std::span<const Rect> rects) override;
     bool PollEvent(WindowEvent& event) override;
     bool WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) override;
-    double RefreshRate() const override { return refreshRate_; }
+    double RefreshRate() const override { return display_.refreshRate; }
     void ShowMessage(const std::string& title, const std::string& text) override;
 
 private:
-    // What `sdlEvent` means to the host, put in `event`; false when nothing.
+    // What `sdlEvent` means to the host, put in `event`; false when nothing. A resize or an
+    // expose is the picture's own business and is answered here.
     bool Take(const SDL_Event& sdlEvent, WindowEvent& event);
 
-    Size screen_;
-    double refreshRate_;
+    DisplayInfo display_;
+    std::optional<std::int32_t> scale_;
     SDL_Window* window_ = nullptr;
-    WindowFramebuffer surface_;
+    ScaledPicture picture_;
 };
 
 }  // namespace platform::sdl

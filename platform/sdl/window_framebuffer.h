@@ -11,9 +11,9 @@
 
 namespace platform::sdl {
 
-// The window DC's pixels over an SDL window surface: the surface's own pixels when it stores
-// 0x00RRGGBB words and needs no lock, otherwise a 32-bit buffer that is converted into the
-// surface, rectangle by rectangle, when they are shown.
+// The window's pixels, as 0x00RRGGBB words, over an SDL window surface: the surface's own
+// pixels when it stores such words and needs no lock, otherwise a 32-bit buffer that is
+// converted into the surface, rectangle by rectangle, when they are shown.
 class WindowFramebuffer {
 public:
     // Takes the window's surface afresh: after the window opened or changed size. Empty when
@@ -35,7 +35,7 @@ private:
     std::vector<SDL_Rect> updateRects_;  // kept between presents, so presenting allocates nothing
 };
 
-// True when the window DC can draw straight into this surface.
+// True when 0x00RRGGBB pixels can be written straight into this surface.
 bool HoldsHostPixels(const SDL_Surface& surface);
 
 // Copies these rectangles of `from` into the same places of `to`, converting to its pixel

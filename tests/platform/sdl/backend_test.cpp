@@ -14,12 +14,14 @@
 #include "platform/host/backend.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/create_backend.h"
+#include "tests/support/pixels.h"
 
 // These run on SDL's dummy video driver (set by the build for ctest; set here too, so the
 // program also runs alone): a window in memory, with SDL's own events and window surface.
 namespace platform::sdl {
 namespace {
 
+using test_support::Grid;
 using Type = WindowEvent::Type;
 
 constexpr Size kStage{game::kStageWidth, game::kStageHeight};
@@ -29,7 +31,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string whyNot;
-        backend_ = CreateBackend(whyNot);
+        backend_ = CreateBackend(1, whyNot);
         ASSERT_TRUE(backend_) << whyNot;
     }
 
@@ -78,41 +80,91 @@ TEST_F(SdlBackendTest, SurfaceIsTheClientAreaUntilTheWindowCloses) {
     backend_->CloseWindow();
 }
 
-// The host paints the whole window once it is open; a repaint request left over from opening
-// would paint over the game's first full copy.
-TEST_F(SdlBackendTest, RequestsToPaintMadeWhileOpeningAreNotPassedOn) {
+// The window's surface as a grid of 0x00RRGGBB pixels.
+Grid ReadWindow(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    Grid grid{surface->w, surface->h, {}};
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) grid.pixels.push_back(row[x] & 0x00FFFFFFu);
+    }
+    return grid;
+}
+
+// A picture shown on black in a window of `size`: each pixel a scale x scale block, from (x, y).
+Grid Shown(const Grid& picture, Size size, std::int32_t scale, std::int32_t x, std::int32_t y) {
+    Grid window = test_support::SolidGrid(size.width, size.height, 0);
+    for (std::int32_t row = 0; row < picture.height * scale; ++row)
+        for (std::int32_t col = 0; col < picture.width * scale; ++col)
+            window.pixels[(y + row) * size.width + x + col] = picture.at(col / scale, row / scale);
+    return window;
+}
+
+void Fill(const PixelBuffer& pixels, const Grid& grid) {
+    for (std::int32_t y = 0; y < grid.height; ++y)
+        for (std::int32_t x = 0; x < grid.width; ++x)
+            pixels.pixels[y * pixels.pitch + x] = grid.at(x, y);
+}
+
+TEST_F(SdlBackendTest, AtScale2EachPixelIsA2x2BlockAndOnlyTheChangedRectanglesAreShown) {
+    backend_.reset();
+    std::string whyNot;
+    backend_ = CreateBackend(2, whyNot);
+    ASSERT_TRUE(backend_) << whyNot;
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {5, 4}, true));
+    SDL_Window* window = OpenedWindow();
+    ASSERT_NE(window, nullptr);
+    const PixelBuffer client = backend_->ClientPixels();
+    ASSERT_EQ(client.width, 5);
+    ASSERT_EQ(client.height, 4);
+    Grid picture = test_support::PatternGrid(5, 4);
+    Fill(client, picture);
+    const Rect whole[] = {{0, 0, 5, 4}};
+    backend_->Present(whole);
+    EXPECT_EQ(ReadWindow(window), Shown(picture, {10, 8}, 2, 0, 0));
+
+    // A mark outside the presented rectangle stays: nothing else is written.
+    static_cast<std::uint32_t*>(SDL_GetWindowSurface(window)->pixels)[0] = 0x00FFFFFF;
+    client.pixels[2 * client.pitch + 3] = picture.pixels[2 * 5 + 3] = 0x00ABCDEF;
+    const Rect changed[] = {{3, 2, 1, 1}};
+    backend_->Present(changed);
+    Grid expected = Shown(picture, {10, 8}, 2, 0, 0);
+    expected.pixels[0] = 0x00FFFFFF;
+    EXPECT_EQ(ReadWindow(window), expected);
+}
+
+// The backend keeps the window's picture at the client's size: a resize or an expose needs no
+// repaint from the host (which would paint over the game), only the whole picture shown again.
+TEST_F(SdlBackendTest, AResizeOrAnExposeReachesNoHostAndTheWholePictureIsShownAgainOnBlack) {
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {64, 48}, true));
+    SDL_Window* window = OpenedWindow();
+    ASSERT_NE(window, nullptr);
+    const PixelBuffer client = backend_->ClientPixels();
+    const Grid picture = test_support::PatternGrid(64, 48);
+    Fill(client, picture);
+    backend_->Present({});
+    EXPECT_EQ(ReadWindow(window), Shown(picture, {64, 48}, 1, 0, 0));
+
+    SDL_SetWindowSize(window, 300, 200);
+    EXPECT_TRUE(TakeEvents().empty());
+    const PixelBuffer after = backend_->ClientPixels();
+    EXPECT_EQ(after.pixels, client.pixels);
+    EXPECT_EQ(after.width, 64);
+    EXPECT_EQ(after.height, 48);
+    backend_->Present({});
+    const Grid fitted = Shown(picture, {300, 200}, 4, 22, 4);
+    EXPECT_EQ(ReadWindow(window), fitted);
+
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xC0, 0xC0, 0xC0));
     SDL_Event expose{};
     expose.type = SDL_WINDOWEVENT;
     expose.window.event = SDL_WINDOWEVENT_EXPOSED;
     ASSERT_EQ(SDL_PushEvent(&expose), 1);
-    ASSERT_TRUE(backend_->OpenWindow("Form1", kStage, true));
     EXPECT_TRUE(TakeEvents().empty());
-
-    ASSERT_EQ(SDL_PushEvent(&expose), 1);
-    const std::vector<WindowEvent> later = TakeEvents();
-    ASSERT_EQ(later.size(), 1u);
-    EXPECT_EQ(later[0].type, Type::Expose);
-}
-
-TEST_F(SdlBackendTest, ResizeIsReportedAndTheSurfaceTakenAgainHasTheNewSize) {
-    ASSERT_TRUE(backend_->OpenWindow("Form1", kStage, true));
-    ASSERT_NE(backend_->ClientPixels().pixels, nullptr);
-    SDL_Window* window = OpenedWindow();
-    ASSERT_NE(window, nullptr);
-    TakeEvents();
-
-    SDL_SetWindowSize(window, 300, 200);
-    const std::vector<WindowEvent> events = TakeEvents();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, Type::Resized);
-
-    const PixelBuffer surface = backend_->ClientPixels();
-    ASSERT_NE(surface.pixels, nullptr);
-    EXPECT_EQ(surface.width, 300);
-    EXPECT_EQ(surface.height, 200);
-    surface.pixels[199 * surface.pitch + 299] = 0x00FFFFFF;
-    const Rect corner[] = {{299, 199, 1, 1}};
-    backend_->Present(corner);
+    backend_->Present({});
+    EXPECT_EQ(ReadWindow(window), fitted);
 }
 
 TEST_F(SdlBackendTest, PollEventTakesSdlEventsInOrderAndSkipsTheRest) {
@@ -178,7 +230,7 @@ private:
 TEST(SdlBackendNoDisplay, AnUnusableDriverGivesNoBackendAndSaysWhy) {
     const ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
     std::string whyNot;
-    EXPECT_EQ(CreateBackend(whyNot), nullptr);
+    EXPECT_EQ(CreateBackend(std::nullopt, whyNot), nullptr);
     EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
 }
 
@@ -190,7 +242,7 @@ TEST(SdlBackendNoDisplay, NoWindowSystemGivesNoBackend) {
     const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     const ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
     std::string whyNot;
-    EXPECT_EQ(CreateBackend(whyNot), nullptr);
+    EXPECT_EQ(CreateBackend(std::nullopt, whyNot), nullptr);
     EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/gdi/pixel_buffer.h"
+#include "platform/sdl/picture_layout.h"
+
+namespace platform::sdl {
+
+// Copies `rect` of `picture` into `window` as `layout` places it, every pixel a block of
+// layout.scale x layout.scale (nearest neighbour). `rect` is clipped to the picture, and what
+// falls outside the window is left out. Returns the window's rectangle that was written (w or
+// h 0 when none).
+Rect ScaleRect(const PixelBuffer& picture, const Rect& rect, const PixelBuffer& window,
+               const PictureLayout& layout);
+
+// Sets every pixel of `buffer` to `stored`.
+void FillPixels(const PixelBuffer& buffer, std::uint32_t stored);
+
+}  // namespace platform::sdl
