@@ -1,5 +1,6 @@
-// What the window backend's conversion path costs on displays whose window surface is not
-// 0x00RRGGBB words: one frame's sprite rectangles converted into the surface, beside memcpy of
+// What the window backend's presenting costs: one frame's sprite rectangles scaled into the
+// window at whole scales, beside memcpy of the same output rows; and, on displays whose window
+// surface is not 0x00RRGGBB words, the rectangles converted into the surface, beside memcpy of
 // the same rows into a 32-bit surface.
 #include <benchmark/benchmark.h>
 
@@ -7,8 +8,9 @@
 #include <vector>
 
 #include "game/stage.h"
-#include "platform/sdl/window_framebuffer.h"
 #include "platform/gdi/pixel_buffer.h"
+#include "platform/sdl/scale_rect.h"
+#include "platform/sdl/window_framebuffer.h"
 
 namespace {
 
@@ -71,6 +73,48 @@ void BM_MemcpyFrameRects(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * Pixels(frame.rects) * 4);
 }
 
+// A window at `scale` around the picture, and the frame's rectangles as they lie in it.
+struct ScaledFrame {
+    explicit ScaledFrame(int scale)
+        : scale(scale), window(static_cast<std::size_t>(kWidth) * kHeight * scale * scale) {}
+    int scale;
+    Frame frame;
+    std::vector<std::uint32_t> window;
+    platform::PixelBuffer Picture() { return {frame.pixels.data(), kWidth, kHeight, kWidth}; }
+    platform::PixelBuffer Window() {
+        return {window.data(), kWidth * scale, kHeight * scale, kWidth * scale};
+    }
+};
+
+void BM_ScaleFrameRects(benchmark::State& state) {
+    ScaledFrame scaled(static_cast<int>(state.range(0)));
+    const platform::sdl::PictureLayout layout{scaled.scale, 0, 0};
+    for (auto _ : state) {
+        for (const platform::Rect& rect : scaled.frame.rects)
+            benchmark::DoNotOptimize(
+                platform::sdl::ScaleRect(scaled.Picture(), rect, scaled.Window(), layout));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * Pixels(scaled.frame.rects) * scaled.scale *
+                            scaled.scale * 4);
+}
+
+// The same output rows, each copied from a window-sized source.
+void BM_MemcpyScaledRows(benchmark::State& state) {
+    ScaledFrame scaled(static_cast<int>(state.range(0)));
+    const int s = scaled.scale;
+    const int pitch = kWidth * s;
+    const std::vector<std::uint32_t> source(scaled.window.size(), 0x00336699);
+    for (auto _ : state) {
+        for (const platform::Rect& rect : scaled.frame.rects)
+            for (int y = rect.y * s; y < (rect.y + rect.h) * s; ++y)
+                std::memcpy(&scaled.window[y * pitch + rect.x * s], &source[y * pitch + rect.x * s],
+                            static_cast<std::size_t>(rect.w) * s * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * Pixels(scaled.frame.rects) * s * s * 4);
+}
+
 void BM_ConvertFrameRects_XRGB8888(benchmark::State& state) {
     ConvertFrame(state, SDL_PIXELFORMAT_XRGB8888);
 }
@@ -84,6 +128,8 @@ void BM_ConvertFrameRects_RGB565(benchmark::State& state) {
     ConvertFrame(state, SDL_PIXELFORMAT_RGB565);
 }
 
+BENCHMARK(BM_MemcpyScaledRows)->Arg(1)->Arg(2)->Arg(3);
+BENCHMARK(BM_ScaleFrameRects)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(BM_MemcpyFrameRects);
 BENCHMARK(BM_ConvertFrameRects_XRGB8888);
 BENCHMARK(BM_ConvertFrameRects_XBGR8888);

@@ -1,0 +1,115 @@
+#include "tests/e2e/game_window.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/text.h"
+
+namespace e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr milliseconds kToolTimeout(10'000);
+constexpr milliseconds kWindowTimeout(20'000);
+constexpr milliseconds kPictureTimeout(10'000);
+
+// The test's name as a file name: a parameterised test's "Name/Case" becomes "Name_Case".
+std::string TestName() {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
+}  // namespace
+
+std::optional<int> XwininfoField(const std::string& report, const std::string& name) {
+    const std::string label = "  " + name + ": ";
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    int value = 0;
+    const char* start = report.data() + at + label.size();
+    if (std::from_chars(start, report.data() + report.size(), value).ec != std::errc{})
+        return std::nullopt;
+    return value;
+}
+
+Screenshot Unscaled(const Screenshot& shot, std::int32_t scale) {
+    Screenshot unscaled{shot.width / scale, shot.height / scale, {}};
+    for (std::int32_t y = 0; y < unscaled.height; ++y)
+        for (std::int32_t x = 0; x < unscaled.width; ++x)
+            unscaled.pixels.push_back(shot.At(x * scale, y * scale));
+    return unscaled;
+}
+
+void GameWindowTest::SetUp() {
+    ASSERT_TRUE(server.Running()) << server.Problem();
+    ASSERT_TRUE(scene.Valid()) << "the game's pictures are not beside " << ASTEROIDS_EXE;
+    fs::create_directories(ARTIFACT_DIR);
+    // Leak checks, in a sanitizer build, skip the system libraries' own leaks.
+    const std::string leakChecks =
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS;
+    environment = test_support::Environment(
+        {"DISPLAY=" + server.Display(), "SDL_VIDEODRIVER=x11", leakChecks},
+        {"WAYLAND_DISPLAY", "XAUTHORITY"});
+}
+
+void GameWindowTest::Launch(const std::vector<std::string>& options) {
+    std::vector<std::string> argv{ASTEROIDS_EXE};
+    argv.insert(argv.end(), options.begin(), options.end());
+    game = std::make_unique<test_support::ChildProcess>(test_support::ChildProcess::Setup{
+        argv, environment, Artifact("out.txt"), Artifact("err.txt"), -1});
+    ASSERT_TRUE(game->Started());
+    window = WaitForWindow();
+    ASSERT_FALSE(window.empty()) << "no window \"Form1\"; the game said: "
+                                 << test_support::ReadText(Artifact("err.txt"));
+}
+
+std::string GameWindowTest::Artifact(const std::string& what) const {
+    return std::string(ARTIFACT_DIR) + "/" + TestName() + "_" + what;
+}
+
+test_support::CommandResult GameWindowTest::Tool(const std::vector<std::string>& argv) const {
+    return test_support::RunCommand(argv, environment, kToolTimeout);
+}
+
+std::string GameWindowTest::WaitForWindow() {
+    const Clock::time_point deadline = Clock::now() + kWindowTimeout;
+    while (Clock::now() < deadline && GameRuns()) {
+        const test_support::CommandResult found =
+            Tool({"xdotool", "search", "--onlyvisible", "--name", "^Form1$"});
+        std::istringstream ids(found.out);
+        std::string id;
+        if (found.Succeeded() && ids >> id) return id;
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    return {};
+}
+
+std::optional<std::pair<int, int>> GameWindowTest::WindowSize() const {
+    const test_support::CommandResult info = Tool({"xwininfo", "-id", window});
+    const std::optional<int> width = XwininfoField(info.out, "Width");
+    const std::optional<int> height = XwininfoField(info.out, "Height");
+    if (!info.Succeeded() || !width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
+std::optional<Screenshot> GameWindowTest::ShootUntil(
+    const std::string& name, const std::function<bool(const Screenshot&)>& wanted) {
+    const std::string file = Artifact(name + ".png");
+    const Clock::time_point deadline = Clock::now() + kPictureTimeout;
+    while (Clock::now() < deadline && GameRuns()) {
+        if (Tool({"import", "-window", window, "png:" + file}).Succeeded()) {
+            std::optional<Screenshot> shot = test_support::ReadPng(file);
+            if (shot && wanted(*shot)) return shot;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    return std::nullopt;
+}
+
+}  // namespace e2e

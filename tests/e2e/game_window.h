@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/png.h"
+#include "tests/support/program.h"
+#include "tests/support/scene.h"
+#include "tests/support/x_server.h"
+
+// The real program in a real window under Xvfb, driven and watched from outside as a user and a
+// window system would: xdotool, xwininfo, ImageMagick's import and a close request of our own.
+namespace e2e {
+
+using test_support::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+// The number after "NAME: " in xwininfo's report, e.g. "  Width: 595".
+std::optional<int> XwininfoField(const std::string& report, const std::string& name);
+
+// One pixel of each scale x scale block of `shot`: the picture that a scaled window shows.
+Screenshot Unscaled(const Screenshot& shot, std::int32_t scale);
+
+// The game in a real window on a screen of its own.
+class GameWindowTest : public testing::Test {
+protected:
+    GameWindowTest(int screenWidth, int screenHeight) : server(screenWidth, screenHeight) {}
+
+    void SetUp() override;
+
+    // Starts the game with these options and waits for its window.
+    void Launch(const std::vector<std::string>& options);
+
+    // A file of this test's own in the artifact folder.
+    std::string Artifact(const std::string& what) const;
+    test_support::CommandResult Tool(const std::vector<std::string>& argv) const;
+    bool GameRuns() { return !game->WaitFor(milliseconds(0)); }
+
+    // The window's client size, as xwininfo reports it.
+    std::optional<std::pair<int, int>> WindowSize() const;
+    // Screenshots of the window, kept as `name`.png, until one shows what `wanted` looks for.
+    std::optional<Screenshot> ShootUntil(const std::string& name,
+                                         const std::function<bool(const Screenshot&)>& wanted);
+    bool ShipAtHomeWith(const Screenshot& shot, std::int32_t cell) const {
+        return scene.ShowsShipCell(shot, cell, scene.ShipHome());
+    }
+    // Whether a window at `scale` shows the game before any key: the background and the ship.
+    bool ShowsTheGame(const Screenshot& shot, std::int32_t scale) const {
+        const Screenshot stage = Unscaled(shot, scale);
+        return scene.BackgroundShare(stage) >= 0.7 && ShipAtHomeWith(stage, 1);
+    }
+
+    test_support::XServer server;
+    Scene scene{std::filesystem::path(ASTEROIDS_EXE).parent_path().string()};
+    std::vector<std::string> environment;
+    std::unique_ptr<test_support::ChildProcess> game;  // ended before the server
+    std::string window;
+
+private:
+    std::string WaitForWindow();
+};
+
+}  // namespace e2e

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/game_window.h"
+
+// The window at a whole scale, and resized, on a 1920 x 1080 screen.
+namespace e2e {
+namespace {
+
+class ScaledWindowTest : public GameWindowTest {
+protected:
+    ScaledWindowTest() : GameWindowTest(1920, 1080) {}
+};
+
+// `shot` with every pixel a scale x scale block.
+Screenshot Scaled(const Screenshot& shot, std::int32_t scale) {
+    Screenshot scaled{shot.width * scale, shot.height * scale, {}};
+    for (std::int32_t y = 0; y < scaled.height; ++y)
+        for (std::int32_t x = 0; x < scaled.width; ++x)
+            scaled.pixels.push_back(shot.At(x / scale, y / scale));
+    return scaled;
+}
+
+// The stage's part of `shot`, whose top left corner lies at (x, y).
+Screenshot Stage(const Screenshot& shot, std::int32_t x, std::int32_t y) {
+    Screenshot stage{Scene::kStageWidth, Scene::kStageHeight, {}};
+    for (std::int32_t row = 0; row < stage.height; ++row)
+        for (std::int32_t col = 0; col < stage.width; ++col)
+            stage.pixels.push_back(shot.At(x + col, y + row));
+    return stage;
+}
+
+// Whether every pixel of `shot` outside the stage at (x, y) is black.
+bool BlackAroundStage(const Screenshot& shot, std::int32_t x, std::int32_t y) {
+    for (std::int32_t row = 0; row < shot.height; ++row)
+        for (std::int32_t col = 0; col < shot.width; ++col) {
+            const bool inStage = col >= x && col < x + Scene::kStageWidth && row >= y &&
+                                 row < y + Scene::kStageHeight;
+            if (!inStage && shot.At(col, row) != 0) return false;
+        }
+    return true;
+}
+
+TEST_F(ScaledWindowTest, AtScale2TheWindowIs1190x792AndShowsTheHeadlessFrameIn2x2Blocks) {
+    const std::string keys = Artifact("keys.txt");
+    std::ofstream(keys) << "1 L\n2 S\n3 -\n";
+    const std::string frame3File = Artifact("headless.png");
+    ASSERT_TRUE(Tool({ASTEROIDS_EXE, "--headless", "--frames", "3", "--keys", keys,
+                      "--screenshot", frame3File})
+                    .Succeeded());
+    const std::optional<Screenshot> frame3 = test_support::ReadPng(frame3File);
+    ASSERT_TRUE(frame3);
+    const Screenshot expected = Scaled(*frame3, 2);
+
+    // Frame 3 stays in the window for a second: frame 4 closes it before it is shown.
+    Launch({"--scale", "2", "--fps", "1", "--frames", "4", "--keys", keys});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(WindowSize(), (std::pair{1190, 792}));
+    const std::optional<Screenshot> shown = ShootUntil("frame3", [&](const Screenshot& s) {
+        return s.width == expected.width && s.height == expected.height &&
+               s.pixels == expected.pixels;
+    });
+    EXPECT_TRUE(shown) << "the window never showed the headless frame 3 in 2 x 2 blocks";
+}
+
+TEST_F(ScaledWindowTest, AResizeTo1000x1000ShowsScale1CentredWithOnlyBlackAround) {
+    Launch({"--scale", "2", "--fps", "60"});
+    ASSERT_FALSE(HasFatalFailure());
+    // The whole window on the screen, so that its capture is whole.
+    ASSERT_TRUE(Tool({"xdotool", "windowmove", window, "0", "0"}).Succeeded());
+    ASSERT_TRUE(Tool({"xdotool", "windowsize", "--sync", window, "1000", "1000"}).Succeeded());
+    const std::int32_t x = (1000 - Scene::kStageWidth) / 2;
+    const std::int32_t y = (1000 - Scene::kStageHeight) / 2;
+    const std::optional<Screenshot> shot = ShootUntil("resized", [&](const Screenshot& s) {
+        return s.width == 1000 && s.height == 1000 && ShipAtHomeWith(Stage(s, x, y), 1);
+    });
+    ASSERT_TRUE(shot) << "the ship never showed in the middle of a whole 1000 x 1000 window";
+    EXPECT_TRUE(BlackAroundStage(*shot, x, y)) << "another colour around the picture";
+    EXPECT_GE(scene.BackgroundShare(Stage(*shot, x, y)), 0.7) << "the background is all there";
+}
+
+}  // namespace
+}  // namespace e2e
