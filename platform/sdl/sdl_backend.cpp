@@ -9,9 +9,9 @@ namespace platform::sdl {
 
 namespace {
 
-// Opening the window makes the window system ask for a first paint. The host paints the whole
-// client area right after opening, so that request is answered already; taken later, it would
-// paint over what the game drew first.
+// Opening the window makes the window system ask for a first paint and report the window's
+// size. The first present shows the whole picture anyway, so they are dropped, not answered
+// twice.
 void DropOpeningEvents(SDL_Window* window) {
     SDL_GetWindowSurface(window);  // a round trip to the window system: its answers are in
     SDL_PumpEvents();

@@ -27,7 +27,7 @@ protected:
 TEST_F(ProgramTest, RefusedCommandLinesGiveTheUsageAndStatus2) {
     for (const char* args :
          {"--bogus", "--frames 0", "--frames", "--fps fast", "--fps 1e-12", "--fps -1",
-          "extra"}) {
+          "--scale 0", "--scale 9", "--scale big", "--scale", "extra"}) {
         const ProgramRun run = Run(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.err.find("Usage: asteroids"), std::string::npos) << args;
@@ -36,6 +36,12 @@ TEST_F(ProgramTest, RefusedCommandLinesGiveTheUsageAndStatus2) {
     const ProgramRun help = Run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Key file:"), std::string::npos);
+}
+
+TEST_F(ProgramTest, TheWindowsRateAndScaleOptionsAreTakenHeadlessToo) {
+    for (const char* args : {"--headless --frames 2 --fps 0", "--headless --frames 2 --fps 100",
+                             "--headless --frames 2 --scale auto", "--headless --frames 2 --scale 8"})
+        EXPECT_EQ(Run(args).status, 0) << args;
 }
 
 TEST_F(ProgramTest, AMissingOrDamagedPictureGivesOneLineAndStatus2) {
