@@ -35,7 +35,7 @@ void Store4(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m
 // One row of w pixels. The last eight (or four) are computed before the loop and stored after
 // it, so that the loop's last step may overlap them: both write the same values.
 template <typename Op>
-void ColorRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::int32_t w) {
+void ColourRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::int32_t w) {
     if (w >= 8) {
         const __m256i tail = Op::Apply(Load8(d + w - 8), Load8(s + w - 8));
         std::int32_t x = 0;
@@ -104,7 +104,7 @@ void MonoRow(std::uint32_t* d, const std::uint64_t* row, std::int64_t words, std
         }
         return;
     }
-    // The last eight pixels are computed first and stored last, as in ColorRow.
+    // The last eight pixels are computed first and stored last, as in ColourRow.
     std::uint32_t* const last = d + w - 8;
     const std::uint64_t tailBits = w <= 64 ? first >> (w - 8) : FetchBits(row, words, sx + w - 8);
     const __m256i tail = Op::Apply(Load8(last), ExpandGroup<0>(Broadcast(tailBits), text, flip));
@@ -120,15 +120,15 @@ void MonoRow(std::uint32_t* d, const std::uint64_t* row, std::int64_t words, std
 
 struct Set {
     template <typename Op>
-    static void ColorToColor(ColorRows dst, ColorRows src, const Area& area) {
+    static void ColourToColour(ColourRows dst, ColourRows src, const Area& area) {
         ForEachRow(dst, src, area, [w = area.w](std::uint32_t* d, const std::uint32_t* s) {
-            ColorRow<Op>(d, s, w);
+            ColourRow<Op>(d, s, w);
         });
     }
 
     template <typename Op>
-    static void MonoToColor(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                            std::uint32_t text) {
+    static void MonoToColour(ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                             std::uint32_t text) {
         const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
         const __m256i flipEight = _mm256_set1_epi32(static_cast<int>(bk ^ text));
         ForEachRow(dst, src, area,

@@ -38,7 +38,7 @@ __m256i Expand8(std::uint64_t bits, __m256i text, __m256i bk) {
 }
 
 template <typename Op>
-void ColorRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::int32_t w) {
+void ColourRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::int32_t w) {
     std::int32_t x = 0;
     for (; x + 16 <= w; x += 16) {  // two vectors a step: half the loop's own work
         const __m256i a = Op::Apply(Load8(d + x), Load8(s + x));
@@ -83,15 +83,15 @@ void MonoRow(std::uint32_t* d, const std::uint64_t* row, std::int64_t words, std
 
 struct Set {
     template <typename Op>
-    static void ColorToColor(ColorRows dst, ColorRows src, const Area& area) {
+    static void ColourToColour(ColourRows dst, ColourRows src, const Area& area) {
         ForEachRow(dst, src, area, [w = area.w](std::uint32_t* d, const std::uint32_t* s) {
-            ColorRow<Op>(d, s, w);
+            ColourRow<Op>(d, s, w);
         });
     }
 
     template <typename Op>
-    static void MonoToColor(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                            std::uint32_t text) {
+    static void MonoToColour(ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                             std::uint32_t text) {
         const __m256i textEight = _mm256_set1_epi32(static_cast<int>(text));
         const __m256i bkEight = _mm256_set1_epi32(static_cast<int>(bk));
         ForEachRow(dst, src, area,

@@ -26,7 +26,7 @@ void WithOp(Rop rop, Kernel kernel) {
 
 constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
 
-std::uint32_t* ColorRow(ColorRows rows, std::int32_t x, std::int32_t y) {
+std::uint32_t* ColourRow(ColourRows rows, std::int32_t x, std::int32_t y) {
     return rows.pixels + y * rows.pitch + x;
 }
 
@@ -103,8 +103,8 @@ void ExpandEight(std::uint32_t* __restrict d, const std::uint32_t* masks, std::u
 
 // A row of w one-bit pixels from bit sx of `row` on.
 template <typename Op>
-void MonoRowToColor(std::uint32_t* __restrict d, const std::uint64_t* row, std::int64_t words,
-                    std::int64_t sx, std::int32_t w, std::uint32_t text, std::uint32_t flip) {
+void MonoRowToColour(std::uint32_t* __restrict d, const std::uint64_t* row, std::int64_t words,
+                     std::int64_t sx, std::int32_t w, std::uint32_t text, std::uint32_t flip) {
     for (std::int32_t x = 0; x < w; x += 64) {
         const std::uint64_t bits = FetchBits(row, words, sx + x);
         const std::int32_t count = std::min(64, w - x);
@@ -118,9 +118,9 @@ void MonoRowToColor(std::uint32_t* __restrict d, const std::uint64_t* row, std::
 }
 
 template <typename Op>
-void ColorToMonoRows(MonoRows dst, ColorRows src, const Area& a, std::uint32_t bk) {
+void ColourToMonoRows(MonoRows dst, ColourRows src, const Area& a, std::uint32_t bk) {
     for (std::int32_t y = 0; y < a.h; ++y) {
-        const std::uint32_t* s = ColorRow(src, a.sx, a.sy + y);
+        const std::uint32_t* s = ColourRow(src, a.sx, a.sy + y);
         MonoRowWords<Op>(MonoRow(dst, a.dy + y), a.dx, a.w,
                          [&](std::int64_t offset, std::int32_t lo, std::int32_t hi) {
                              return PackRun(s + offset + lo, hi - lo, bk) << lo;
@@ -141,7 +141,7 @@ void MonoToMonoRows(MonoRows dst, MonoRows src, const Area& a) {
 
 struct PlainSet {
     template <typename Op>
-    static void ColorToColor(ColorRows dst, ColorRows src, const Area& area) {
+    static void ColourToColour(ColourRows dst, ColourRows src, const Area& area) {
         ForEachRow(dst, src, area,
                    [w = area.w](std::uint32_t* __restrict d, const std::uint32_t* __restrict s) {
                        if constexpr (Op::kCopies) {
@@ -153,12 +153,12 @@ struct PlainSet {
     }
 
     template <typename Op>
-    static void MonoToColor(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                            std::uint32_t text) {
+    static void MonoToColour(ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                             std::uint32_t text) {
         ForEachRow(dst, src, area,
                    [words = src.pitch, sx = area.sx, w = area.w, text, flip = bk ^ text](
                        std::uint32_t* d, const std::uint64_t* s) {
-                       MonoRowToColor<Op>(d, s, words, sx, w, text, flip);
+                       MonoRowToColour<Op>(d, s, words, sx, w, text, flip);
                    });
     }
 };
@@ -199,26 +199,26 @@ bool UseWidestKernels() {
            UseKernels(KernelSet::Plain);
 }
 
-void ColorToColor(Rop rop, ColorRows dst, ColorRows src, const Area& area) {
-    activeKernels->colorToColor[static_cast<int>(rop)](dst, src, area);
+void ColourToColour(Rop rop, ColourRows dst, ColourRows src, const Area& area) {
+    activeKernels->colourToColour[static_cast<int>(rop)](dst, src, area);
 }
 
-void MonoToColor(Rop rop, ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                 std::uint32_t text) {
-    activeKernels->monoToColor[static_cast<int>(rop)](dst, src, area, bk, text);
+void MonoToColour(Rop rop, ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                  std::uint32_t text) {
+    activeKernels->monoToColour[static_cast<int>(rop)](dst, src, area, bk, text);
 }
 
-void ColorToMono(Rop rop, MonoRows dst, ColorRows src, const Area& area, std::uint32_t bk) {
-    WithOp(rop, [&]<typename Op>() { ColorToMonoRows<Op>(dst, src, area, bk); });
+void ColourToMono(Rop rop, MonoRows dst, ColourRows src, const Area& area, std::uint32_t bk) {
+    WithOp(rop, [&]<typename Op>() { ColourToMonoRows<Op>(dst, src, area, bk); });
 }
 
 void MonoToMono(Rop rop, MonoRows dst, MonoRows src, const Area& area) {
     WithOp(rop, [&]<typename Op>() { MonoToMonoRows<Op>(dst, src, area); });
 }
 
-void FillWhite(ColorRows dst, const Area& a) {
+void FillWhite(ColourRows dst, const Area& a) {
     for (std::int32_t y = 0; y < a.h; ++y)
-        std::fill_n(ColorRow(dst, a.dx, a.dy + y), a.w, kColourBits);
+        std::fill_n(ColourRow(dst, a.dx, a.dy + y), a.w, kColourBits);
 }
 
 void FillWhite(MonoRows dst, const Area& a) {

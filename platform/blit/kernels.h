@@ -8,7 +8,7 @@
 namespace platform::blit {
 
 // 32-bit pixels, 0x00RRGGBB; rows `pitch` pixels apart.
-struct ColorRows {
+struct ColourRows {
     std::uint32_t* pixels;
     std::ptrdiff_t pitch;
 };
@@ -27,30 +27,30 @@ struct Area {
     std::int32_t dx, dy, sx, sy, w, h;
 };
 
-void ColorToColor(Rop rop, ColorRows dst, ColorRows src, const Area& area);
+void ColourToColour(Rop rop, ColourRows dst, ColourRows src, const Area& area);
 // One bits become `bk`, zero bits `text` (both stored 0x00RRGGBB).
-void MonoToColor(Rop rop, ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                 std::uint32_t text);
+void MonoToColour(Rop rop, ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                  std::uint32_t text);
 // A source pixel equal to `bk` (stored 0x00RRGGBB) gives 1, any other 0.
-void ColorToMono(Rop rop, MonoRows dst, ColorRows src, const Area& area, std::uint32_t bk);
+void ColourToMono(Rop rop, MonoRows dst, ColourRows src, const Area& area, std::uint32_t bk);
 void MonoToMono(Rop rop, MonoRows dst, MonoRows src, const Area& area);
 
 // WHITENESS: the source fields of `area` are ignored.
-void FillWhite(ColorRows dst, const Area& area);
+void FillWhite(ColourRows dst, const Area& area);
 void FillWhite(MonoRows dst, const Area& area);
 
 // The kernels of the transfers that fill a frame, one per raster operation, indexed by Rop.
 struct FrameKernels {
-    void (*colorToColor[4])(ColorRows dst, ColorRows src, const Area& area);
-    void (*monoToColor[4])(ColorRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                           std::uint32_t text);
+    void (*colourToColour[4])(ColourRows dst, ColourRows src, const Area& area);
+    void (*monoToColour[4])(ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                            std::uint32_t text);
 };
 
 // Plain: portable C++ with SSE2 where the compiler targets it. Avx2 and Avx512 (F and VL):
 // for processors that have them.
 enum class KernelSet { Plain, Avx2, Avx512 };
 
-// Makes ColorToColor and MonoToColor run `set`; false, changing nothing, when the processor
+// Makes ColourToColour and MonoToColour run `set`; false, changing nothing, when the processor
 // lacks it. For tests, which check every set.
 bool UseKernels(KernelSet set);
 

@@ -45,7 +45,7 @@ inline std::uint64_t FetchBits(const std::uint64_t* row, std::int64_t words, std
 // Calls row(d, s) for each row of `a`: d points at the row's first destination pixel, s at its
 // first source pixel. `a` is a copy: the pixels written could otherwise alias it.
 template <typename Row>
-void ForEachRow(ColorRows dst, ColorRows src, const Area a, Row row) {
+void ForEachRow(ColourRows dst, ColourRows src, const Area a, Row row) {
     std::uint32_t* d = dst.pixels + a.dy * dst.pitch + a.dx;
     const std::uint32_t* s = src.pixels + a.sy * src.pitch + a.sx;
     for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch) row(d, s);
@@ -53,19 +53,19 @@ void ForEachRow(ColorRows dst, ColorRows src, const Area a, Row row) {
 
 // The same from a one-bit source: s points at the first word of the source row.
 template <typename Row>
-void ForEachRow(ColorRows dst, MonoRows src, const Area a, Row row) {
+void ForEachRow(ColourRows dst, MonoRows src, const Area a, Row row) {
     std::uint32_t* d = dst.pixels + a.dy * dst.pitch + a.dx;
     const std::uint64_t* s = src.words + a.sy * src.pitch;
     for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch) row(d, s);
 }
 
-// The table of a kernel set whose kernels are Set::ColorToColor<Op> and Set::MonoToColor<Op>.
+// The table of a kernel set whose kernels are Set::ColourToColour<Op> and Set::MonoToColour<Op>.
 template <typename Set>
 constexpr FrameKernels KernelTable() {
-    return {{&Set::template ColorToColor<CopyOp>, &Set::template ColorToColor<PaintOp>,
-             &Set::template ColorToColor<AndOp>, &Set::template ColorToColor<InvertOp>},
-            {&Set::template MonoToColor<CopyOp>, &Set::template MonoToColor<PaintOp>,
-             &Set::template MonoToColor<AndOp>, &Set::template MonoToColor<InvertOp>}};
+    return {{&Set::template ColourToColour<CopyOp>, &Set::template ColourToColour<PaintOp>,
+             &Set::template ColourToColour<AndOp>, &Set::template ColourToColour<InvertOp>},
+            {&Set::template MonoToColour<CopyOp>, &Set::template MonoToColour<PaintOp>,
+             &Set::template MonoToColour<AndOp>, &Set::template MonoToColour<InvertOp>}};
 }
 
 }  // namespace

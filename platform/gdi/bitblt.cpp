@@ -52,24 +52,24 @@ bool Clip(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy, std:
 // The source rows of `area` copied aside, for a transfer whose source and destination share
 // pixels. The buffers keep their capacity between calls.
 [[gnu::cold]] DcPixels CopiedAside(const DcPixels& src, blit::Area& area) {
-    static std::vector<std::uint32_t> colour;
-    static std::vector<std::uint64_t> mono;
+    static std::vector<std::uint32_t> colourCopy;
+    static std::vector<std::uint64_t> monoCopy;
     DcPixels copy = src;
-    if (src.format == DcPixels::Format::Color) {
-        colour.resize(std::size_t(area.w) * std::size_t(area.h));
+    if (src.format == DcPixels::Format::Colour) {
+        colourCopy.resize(std::size_t(area.w) * std::size_t(area.h));
         for (std::int32_t y = 0; y < area.h; ++y) {
-            std::memcpy(colour.data() + std::size_t(y) * area.w,
-                        src.color.pixels + (area.sy + y) * src.color.pitch + area.sx,
+            std::memcpy(colourCopy.data() + std::size_t(y) * area.w,
+                        src.colour.pixels + (area.sy + y) * src.colour.pitch + area.sx,
                         std::size_t(area.w) * sizeof(std::uint32_t));
         }
-        copy.color = {colour.data(), area.w};
+        copy.colour = {colourCopy.data(), area.w};
         area.sx = 0;
     } else {
         const std::size_t pitch = std::size_t(src.mono.pitch);
-        mono.resize(pitch * std::size_t(area.h));
-        std::memcpy(mono.data(), src.mono.words + area.sy * src.mono.pitch,
+        monoCopy.resize(pitch * std::size_t(area.h));
+        std::memcpy(monoCopy.data(), src.mono.words + area.sy * src.mono.pitch,
                     pitch * std::size_t(area.h) * sizeof(std::uint64_t));
-        copy.mono = {mono.data(), src.mono.pitch};
+        copy.mono = {monoCopy.data(), src.mono.pitch};
     }
     area.sy = 0;
     return copy;
@@ -77,7 +77,7 @@ bool Clip(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy, std:
 
 bool SharesPixels(const DcPixels& a, const DcPixels& b) {
     if (a.format != b.format) return false;
-    if (a.format == DcPixels::Format::Color) return a.color.pixels == b.color.pixels;
+    if (a.format == DcPixels::Format::Colour) return a.colour.pixels == b.colour.pixels;
     return a.mono.words == b.mono.words;
 }
 
@@ -86,11 +86,12 @@ void Transfer(blit::Rop rop, const DcPixels& dst, const DcObject& dstDc, const D
     const bool dstMono = dst.format == DcPixels::Format::Mono;
     const bool srcMono = src.format == DcPixels::Format::Mono;
     if (!dstMono && !srcMono) {
-        blit::ColorToColor(rop, dst.color, src.color, area);
+        blit::ColourToColour(rop, dst.colour, src.colour, area);
     } else if (!dstMono) {
-        blit::MonoToColor(rop, dst.color, src.mono, area, ToStored(dstDc.bk), ToStored(dstDc.text));
+        blit::MonoToColour(rop, dst.colour, src.mono, area, ToStored(dstDc.bk),
+                           ToStored(dstDc.text));
     } else if (!srcMono) {
-        blit::ColorToMono(rop, dst.mono, src.color, area, ToStored(srcDc.bk));
+        blit::ColourToMono(rop, dst.mono, src.colour, area, ToStored(srcDc.bk));
     } else {
         blit::MonoToMono(rop, dst.mono, src.mono, area);
     }
@@ -109,7 +110,7 @@ bool Whiten(DcObject& dc, std::int32_t x, std::int32_t y, std::int32_t cx, std::
     if (surface.format == DcPixels::Format::Mono) {
         blit::FillWhite(surface.mono, area);
     } else {
-        blit::FillWhite(surface.color, area);
+        blit::FillWhite(surface.colour, area);
     }
     RecordDrawn(dc, area);
     return true;
@@ -154,7 +155,7 @@ COLORREF GetPixel(HDC hdc, std::int32_t x, std::int32_t y) {
         const std::uint64_t word = surface.mono.words[y * surface.mono.pitch + x / 64];
         return (word >> (x % 64)) & 1u ? gdi::kWhite : gdi::kBlack;
     }
-    return FromStored(surface.color.pixels[y * surface.color.pitch + x]);
+    return FromStored(surface.colour.pixels[y * surface.colour.pitch + x]);
 }
 
 COLORREF SetPixel(HDC hdc, std::int32_t x, std::int32_t y, COLORREF c) {
@@ -171,7 +172,7 @@ COLORREF SetPixel(HDC hdc, std::int32_t x, std::int32_t y, COLORREF c) {
         word = white ? word | bit : word & ~bit;
         set = white ? gdi::kWhite : gdi::kBlack;
     } else {
-        surface.color.pixels[y * surface.color.pitch + x] = ToStored(set);
+        surface.colour.pixels[y * surface.colour.pitch + x] = ToStored(set);
     }
     RecordDrawn(*dc, {x, y, 0, 0, 1, 1});
     return set;

@@ -101,8 +101,8 @@ DcPixels PixelsOf(BitmapObject& bitmap) {
         surface.format = DcPixels::Format::Mono;
         surface.mono = {bitmap.bits.data(), bitmap.monoPitch};
     } else {
-        surface.format = DcPixels::Format::Color;
-        surface.color = {bitmap.colour.data(), bitmap.width};
+        surface.format = DcPixels::Format::Colour;
+        surface.colour = {bitmap.colour.data(), bitmap.width};
     }
     return surface;
 }

@@ -36,11 +36,11 @@ enum class DcKind { Memory, Window, Screen };
 
 // What a DC draws on: none (a window DC without pixels, the screen DC), colour or one-bit.
 struct DcPixels {
-    enum class Format { None, Color, Mono };
+    enum class Format { None, Colour, Mono };
     Format format = Format::None;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    blit::ColorRows color{nullptr, 0};
+    blit::ColourRows colour{nullptr, 0};
     blit::MonoRows mono{nullptr, 0};
 };
 

@@ -32,10 +32,10 @@ void AttachWindowPixels(HDC hdc, const PixelBuffer& window) {
                         window.pitch >= window.width;
     dc->pixels = {};
     if (!usable) return;
-    dc->pixels.format = gdi::DcPixels::Format::Color;
+    dc->pixels.format = gdi::DcPixels::Format::Colour;
     dc->pixels.width = window.width;
     dc->pixels.height = window.height;
-    dc->pixels.color = {window.pixels, window.pitch};
+    dc->pixels.colour = {window.pixels, window.pitch};
 }
 
 const std::vector<Rect>& DrawnRects(HDC hdc) {
