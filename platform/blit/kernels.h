@@ -20,41 +20,41 @@ struct MonoRows {
     std::ptrdiff_t pitch;
 };
 
-enum class Rop { Copy, Paint, And, Invert };
+// White (WHITENESS) ignores the source: its kernels fill the destination's rectangle.
+enum class Rop { Copy, Paint, And, Invert, White };
+inline constexpr std::size_t kRopCount = 5;
 
 // Destination and source top-left corners and the size of a rectangle, all inside their surfaces.
 struct Area {
     std::int32_t dx, dy, sx, sy, w, h;
 };
 
-void ColourToColour(Rop rop, ColourRows dst, ColourRows src, const Area& area);
+using ColourToColourKernel = void(ColourRows dst, ColourRows src, const Area& area);
 // One bits become `bk`, zero bits `text` (both stored 0x00RRGGBB).
-void MonoToColour(Rop rop, ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                  std::uint32_t text);
+using MonoToColourKernel = void(ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                                std::uint32_t text);
 // A source pixel equal to `bk` (stored 0x00RRGGBB) gives 1, any other 0.
-void ColourToMono(Rop rop, MonoRows dst, ColourRows src, const Area& area, std::uint32_t bk);
-void MonoToMono(Rop rop, MonoRows dst, MonoRows src, const Area& area);
+using ColourToMonoKernel = void(MonoRows dst, ColourRows src, const Area& area, std::uint32_t bk);
+using MonoToMonoKernel = void(MonoRows dst, MonoRows src, const Area& area);
 
-// WHITENESS: the source fields of `area` are ignored.
-void FillWhite(ColourRows dst, const Area& area);
-void FillWhite(MonoRows dst, const Area& area);
+template <typename Kernel>
+using PerRop = Kernel* [kRopCount];
 
-// The kernels of the transfers that fill a frame, one per raster operation, indexed by Rop.
-struct FrameKernels {
-    void (*colourToColour[4])(ColourRows dst, ColourRows src, const Area& area);
-    void (*monoToColour[4])(ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
-                            std::uint32_t text);
+// A kernel for each format pair (destination, source) and raster operation, indexed by Rop.
+struct KernelTable {
+    PerRop<ColourToColourKernel> colourToColour;
+    PerRop<MonoToColourKernel> monoToColour;
+    PerRop<ColourToMonoKernel> colourToMono;
+    PerRop<MonoToMonoKernel> monoToMono;
 };
 
-// Plain: portable C++ with SSE2 where the compiler targets it. Avx2 and Avx512 (F and VL):
-// for processors that have them.
-enum class KernelSet { Plain, Avx2, Avx512 };
+// The table of the kernel set in use: the widest the processor has, chosen on the first call,
+// unless a test picked another. Kernels() reaches it inline, without a call a transfer.
+KernelTable& KernelsInUse();
 
-// Makes ColourToColour and MonoToColour run `set`; false, changing nothing, when the processor
-// lacks it. For tests, which check every set.
-bool UseKernels(KernelSet set);
-
-// The widest set the processor has, as chosen at start-up; always true.
-bool UseWidestKernels();
+inline const KernelTable& Kernels() {
+    static const KernelTable& inUse = KernelsInUse();
+    return inUse;
+}
 
 }  // namespace platform::blit

@@ -7,31 +7,48 @@
 namespace platform::blit {
 
 // Internal linkage on purpose: each kernel file gets its own copy, compiled for its own target
-// (the AVX2 and AVX-512 files include this inside their target regions), so none can stand in
-// for another's.
+// (the wider sets include this inside their target regions), so none can stand in for another's.
 namespace {
 
-// The raster operations as functors, on pixels, words and vectors alike.
+// The raster operations that take a source as functors, on pixels, words and vectors alike.
 struct CopyOp {
+    static constexpr Rop kRop = Rop::Copy;
     static constexpr bool kCopies = true;
     template <typename T>
     static T Apply(T, T s) { return s; }
 };
 struct PaintOp {
+    static constexpr Rop kRop = Rop::Paint;
     static constexpr bool kCopies = false;
     template <typename T>
     static T Apply(T d, T s) { return d | s; }
 };
 struct AndOp {
+    static constexpr Rop kRop = Rop::And;
     static constexpr bool kCopies = false;
     template <typename T>
     static T Apply(T d, T s) { return d & s; }
 };
 struct InvertOp {
+    static constexpr Rop kRop = Rop::Invert;
     static constexpr bool kCopies = false;
     template <typename T>
     static T Apply(T d, T s) { return d ^ s; }
 };
+
+// Calls `each.template operator()<Op>()` with each of the functors above.
+template <typename Each>
+constexpr void ForEachSourceOp(Each each) {
+    each.template operator()<CopyOp>();
+    each.template operator()<PaintOp>();
+    each.template operator()<AndOp>();
+    each.template operator()<InvertOp>();
+}
+
+template <typename Op>
+constexpr std::size_t IndexOf() {
+    return static_cast<std::size_t>(Op::kRop);
+}
 
 // The 64 bits of a row of `words` words that start at bit `pos`; bits outside the row read 0.
 inline std::uint64_t FetchBits(const std::uint64_t* row, std::int64_t words, std::int64_t pos) {
@@ -59,13 +76,37 @@ void ForEachRow(ColourRows dst, MonoRows src, const Area a, Row row) {
     for (std::int32_t y = 0; y < a.h; ++y, d += dst.pitch, s += src.pitch) row(d, s);
 }
 
-// The table of a kernel set whose kernels are Set::ColourToColour<Op> and Set::MonoToColour<Op>.
-template <typename Set>
-constexpr FrameKernels KernelTable() {
-    return {{&Set::template ColourToColour<CopyOp>, &Set::template ColourToColour<PaintOp>,
-             &Set::template ColourToColour<AndOp>, &Set::template ColourToColour<InvertOp>},
-            {&Set::template MonoToColour<CopyOp>, &Set::template MonoToColour<PaintOp>,
-             &Set::template MonoToColour<AndOp>, &Set::template MonoToColour<InvertOp>}};
+// The kernels of the transfers that fill a frame, from a kernel set's row loops. `Rows` has
+// ColourRow<Op>(d, s, w); MonoRow<Op>(d, row, words, sx, w, a, b) for w pixels from bit sx of
+// `row`; and Colours(bk, text), a struct of the two values a and b, made once a transfer.
+template <typename Rows>
+struct RowKernels {
+    template <typename Op>
+    static void ColourToColour(ColourRows dst, ColourRows src, const Area& area) {
+        ForEachRow(dst, src, area, [w = area.w](std::uint32_t* d, const std::uint32_t* s) {
+            Rows::template ColourRow<Op>(d, s, w);
+        });
+    }
+
+    template <typename Op>
+    static void MonoToColour(ColourRows dst, MonoRows src, const Area& area, std::uint32_t bk,
+                             std::uint32_t text) {
+        const auto [first, second] = Rows::Colours(bk, text);
+        ForEachRow(dst, src, area,
+                   [words = src.pitch, sx = area.sx, w = area.w, a = first, b = second](
+                       std::uint32_t* d, const std::uint64_t* s) {
+                       Rows::template MonoRow<Op>(d, s, words, sx, w, a, b);
+                   });
+    }
+};
+
+// Writes the kernels of RowKernels<Rows> into the colour-destination entries of `table`.
+template <typename Rows>
+constexpr void SetFrameKernels(KernelTable& table) {
+    ForEachSourceOp([&]<typename Op>() {
+        table.colourToColour[IndexOf<Op>()] = &RowKernels<Rows>::template ColourToColour<Op>;
+        table.monoToColour[IndexOf<Op>()] = &RowKernels<Rows>::template MonoToColour<Op>;
+    });
 }
 
 }  // namespace

@@ -81,19 +81,23 @@ bool SharesPixels(const DcPixels& a, const DcPixels& b) {
     return a.mono.words == b.mono.words;
 }
 
-void Transfer(blit::Rop rop, const DcPixels& dst, const DcObject& dstDc, const DcPixels& src,
-              const DcObject& srcDc, const blit::Area& area) {
+// The one road to a kernel: the table's entry for the pair of formats and the raster operation.
+// The caller fetches the table: its first-use check here would cost this function its registers.
+void Transfer(const blit::KernelTable& kernels, blit::Rop rop, const DcPixels& dst,
+              const DcObject& dstDc, const DcPixels& src, const DcObject& srcDc,
+              const blit::Area& area) {
+    const auto op = static_cast<std::size_t>(rop);
     const bool dstMono = dst.format == DcPixels::Format::Mono;
     const bool srcMono = src.format == DcPixels::Format::Mono;
     if (!dstMono && !srcMono) {
-        blit::ColourToColour(rop, dst.colour, src.colour, area);
+        kernels.colourToColour[op](dst.colour, src.colour, area);
     } else if (!dstMono) {
-        blit::MonoToColour(rop, dst.colour, src.mono, area, ToStored(dstDc.bk),
-                           ToStored(dstDc.text));
+        kernels.monoToColour[op](dst.colour, src.mono, area, ToStored(dstDc.bk),
+                                 ToStored(dstDc.text));
     } else if (!srcMono) {
-        blit::ColourToMono(rop, dst.mono, src.colour, area, ToStored(srcDc.bk));
+        kernels.colourToMono[op](dst.mono, src.colour, area, ToStored(srcDc.bk));
     } else {
-        blit::MonoToMono(rop, dst.mono, src.mono, area);
+        kernels.monoToMono[op](dst.mono, src.mono, area);
     }
 }
 
@@ -101,17 +105,14 @@ void RecordDrawn(DcObject& dc, const blit::Area& area) {
     if (dc.kind == gdi::DcKind::Window) dc.drawn.push_back({area.dx, area.dy, area.w, area.h});
 }
 
+// WHITENESS takes no source: the destination stands in for it, so that only the destination
+// clips and the kernel sees matching formats.
 bool Whiten(DcObject& dc, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
     const DcPixels& surface = dc.pixels;
     blit::Area area{};
-    // The destination stands in for the source, so that only the destination clips.
     if (surface.format == DcPixels::Format::None) return true;
     if (!Clip(x, y, cx, cy, x, y, surface, surface, area)) return true;
-    if (surface.format == DcPixels::Format::Mono) {
-        blit::FillWhite(surface.mono, area);
-    } else {
-        blit::FillWhite(surface.colour, area);
-    }
+    Transfer(blit::Kernels(), blit::Rop::White, surface, dc, surface, dc, area);
     RecordDrawn(dc, area);
     return true;
 }
@@ -135,12 +136,13 @@ bool BitBlt(HDC dst, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32
     blit::Area area{};
     if (!Clip(x, y, cx, cy, x1, y1, dstSurface, srcSurface, area)) return true;
 
+    const blit::KernelTable& kernels = blit::Kernels();
     const auto kernelRop = static_cast<blit::Rop>(op);
     if (SharesPixels(dstSurface, srcSurface)) {
         const DcPixels aside = CopiedAside(srcSurface, area);
-        Transfer(kernelRop, dstSurface, *dstDc, aside, *srcDc, area);
+        Transfer(kernels, kernelRop, dstSurface, *dstDc, aside, *srcDc, area);
     } else {
-        Transfer(kernelRop, dstSurface, *dstDc, srcSurface, *srcDc, area);
+        Transfer(kernels, kernelRop, dstSurface, *dstDc, srcSurface, *srcDc, area);
     }
     RecordDrawn(*dstDc, area);
     return true;

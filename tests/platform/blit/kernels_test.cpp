@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <random>
 #include <sstream>
+#include <string>
+#include <string_view>
 
-#include "platform/blit/kernels.h"
+#include "platform/blit/testing.h"
 #include "platform/gdi.h"
 #include "tests/support/memory_surface.h"
 #include "tests/support/pixels.h"
@@ -64,15 +66,14 @@ Grid Model(const Grid& dst, bool dstMono, COLORREF dstBk, COLORREF dstText, cons
     return out;
 }
 
-using blit::KernelSet;
-
-class Kernels : public testing::TestWithParam<std::tuple<KernelSet, bool, bool>> {
+class Kernels : public testing::TestWithParam<std::tuple<std::string_view, bool, bool>> {
 protected:
     void SetUp() override {
-        if (!blit::UseKernels(std::get<0>(GetParam())))
-            GTEST_SKIP() << "this processor lacks the kernel set";
+        const std::string_view set = std::get<0>(GetParam());
+        if (!blit::UseKernelSet(set))
+            GTEST_SKIP() << "this processor lacks the " << set << " kernels";
     }
-    void TearDown() override { blit::UseWidestKernels(); }  // start-up's choice
+    void TearDown() override { blit::UseWidestKernelSet(); }  // the program's own choice
 };
 
 TEST_P(Kernels, MatchThePerPixelModel) {
@@ -115,13 +116,9 @@ TEST_P(Kernels, MatchThePerPixelModel) {
 
 INSTANTIATE_TEST_SUITE_P(
     FormatPairs, Kernels,
-    testing::Combine(testing::Values(KernelSet::Plain, KernelSet::Avx2, KernelSet::Avx512),
-                     testing::Bool(), testing::Bool()),
+    testing::Combine(testing::ValuesIn(blit::KernelSetNames()), testing::Bool(), testing::Bool()),
     [](const auto& info) {
-        const KernelSet set = std::get<0>(info.param);
-        return std::string(set == KernelSet::Plain  ? "Plain"
-                           : set == KernelSet::Avx2 ? "Avx2"
-                                                    : "Avx512") +
+        return std::string(std::get<0>(info.param)) +
                (std::get<1>(info.param) ? "MonoDst" : "ColourDst") +
                (std::get<2>(info.param) ? "MonoSrc" : "ColourSrc");
     });
