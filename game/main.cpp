@@ -13,6 +13,7 @@
 #include "game/png.h"
 #include "game/quote.h"
 #include "game/start_up_check.h"
+#include "game/stats.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
@@ -45,15 +46,6 @@ std::unique_ptr<platform::Backend> MakeBackend(const Options& options, std::stri
     if (!backend)
         whyNot = "cannot open a window (" + reason + "); run with --headless to play without one";
     return backend;
-}
-
-void PrintStats() {
-    const platform::RunStats stats = platform::LastRunStats();
-    const double perSecond = stats.seconds > 0.0 ? stats.frames / stats.seconds : 0.0;
-    const double pixels =
-        stats.frames > 0 ? static_cast<double>(stats.presentedPixels) / stats.frames : 0.0;
-    std::printf("frames: %lld\nframes per second: %.1f\npixels presented per frame: %.0f\n",
-                static_cast<long long>(stats.frames), perSecond, pixels);
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ int main(int argc, char** argv) {
 
     if (!shot.empty() && !platform::png::WriteFile(shot, platform::LastWindowImage(), error))
         return Refuse(Escaped(shot) + ": " + error);
-    if (options->stats) PrintStats();
+    if (options->stats) PrintRunStats();
     platform::InstallBackend(nullptr);
     return status;
 }

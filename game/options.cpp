@@ -1,7 +1,9 @@
 #include "game/options.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "game/quote.h"
@@ -11,12 +13,17 @@ namespace {
 // Slower rates would wait minutes for a frame, and far slower ones overflow the frame clock.
 constexpr double kMinFramesPerSecond = 0.01;
 
-// A rate of at least the slowest, or 0 for unpaced.
+// A rate of at least the slowest, or 0 for unpaced. Plain decimal text only: strtod alone would
+// also take spaces, '+', hexadecimal and "inf". (The C++ library of the web build has no
+// std::from_chars for doubles.)
 bool ParseRate(std::string_view text, std::optional<double>& rate) {
-    const char* end = text.data() + text.size();
-    double value = 0.0;
-    const auto [last, status] = std::from_chars(text.data(), end, value);
-    if (status != std::errc{} || last != end || !std::isfinite(value) ||
+    if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string_view::npos)
+        return false;
+    const std::string copy(text);
+    char* last = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &last);
+    if (errno != 0 || last != copy.c_str() + copy.size() || !std::isfinite(value) ||
         (value != 0.0 && value < kMinFramesPerSecond))
         return false;
     rate = value;

@@ -1,0 +1,110 @@
+// The page's side of the web backend (web_backend.cpp), included ahead of the program: the
+// window as Module.canvas, its pixels, the page's key events and the close request.
+//
+// The window's pixels (0x00RRGGBB, in the program's memory) reach the canvas only when the
+// browser is about to draw the page: flat out, many frames pass between two of the page's
+// frames, and only the last could be seen. Presented rectangles wait until then; each is
+// converted and put into the canvas, or their union is, once that costs no more.
+
+// A putImageData call costs about as much as converting and putting 2000 more pixels (Chromium).
+const kCallPixels = 2000;
+// Arrows, Space and the paging keys move the page's scroll position unless the game takes them.
+const kScrollKeys = new Set([32, 33, 34, 35, 36, 37, 38, 39, 40]);
+
+Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
+  const canvas = Module["canvas"];
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext("2d");
+  const image = context.createImageData(width, height);
+  const canvasPixels = new Uint32Array(image.data.buffer);
+
+  let pending = [];  // x, y, w, h each
+  let area = 0;
+  let union = null;  // left, top, right, bottom
+  let scheduled = false;
+
+  // Bytes B, G, R, 0 in memory become R, G, B, 255.
+  const convert = ([x, y, w, h]) => {
+    const pixels = new Uint32Array(HEAPU32.buffer, pixelsAddress, width * height);
+    for (let row = y; row < y + h; ++row) {
+      for (let i = row * width + x, end = i + w; i < end; ++i) {
+        const p = pixels[i];
+        canvasPixels[i] = 0xFF000000 | (p & 0xFF00) | ((p >>> 16) & 0xFF) | ((p & 0xFF) << 16);
+      }
+    }
+  };
+
+  const flush = () => {
+    scheduled = false;
+    for (const rect of pending) {
+      convert(rect);
+      context.putImageData(image, 0, 0, rect[0], rect[1], rect[2], rect[3]);
+    }
+    if (pending.length > 0 && Module["onPresent"]) Module["onPresent"]();
+    pending = [];
+    area = 0;
+    union = null;
+  };
+
+  const queue = (x, y, w, h) => {
+    if (w <= 0 || h <= 0) return;
+    union = union ? [Math.min(union[0], x), Math.min(union[1], y),
+                     Math.max(union[2], x + w), Math.max(union[3], y + h)]
+                  : [x, y, x + w, y + h];
+    pending.push([x, y, w, h]);
+    area += w * h;
+    const whole = [union[0], union[1], union[2] - union[0], union[3] - union[1]];
+    if (pending.length > 1 && whole[2] * whole[3] <= area + (pending.length - 1) * kCallPixels) {
+      pending = [whole];
+      area = whole[2] * whole[3];
+    }
+    if (!scheduled) {
+      scheduled = true;
+      requestAnimationFrame(flush);
+    }
+  };
+
+  const events = [];
+  const onKey = type => event => {
+    const code = event.keyCode;
+    if (code <= 0 || code > 254) return;
+    if (kScrollKeys.has(code)) event.preventDefault();
+    if (!event.repeat) events.push([type, code]);
+  };
+  const onDown = onKey(codes.keyDown);
+  const onUp = onKey(codes.keyUp);
+  addEventListener("keydown", onDown);
+  addEventListener("keyup", onUp);
+  Module["requestClose"] = () => events.push([codes.closeRequest, 0]);
+  if (Module["onWindowOpen"]) Module["onWindowOpen"](title, width, height);
+
+  return {
+    queue,
+    takeEvent: () => events.shift(),
+    // The canvas keeps the last picture, all of it up to date.
+    close: () => {
+      flush();
+      removeEventListener("keydown", onDown);
+      removeEventListener("keyup", onUp);
+      Module["requestClose"] = () => {};
+    },
+  };
+};
+
+// Flat out, a message to itself: answered as soon as the browser has run what else is due,
+// where a zero timeout waits at least a few milliseconds. One channel serves every frame.
+let frameChannel = null;
+let frameDone = null;
+Module["nextFrame"] = () => new Promise(resolve => {
+  if (!Module["flatOut"]) {
+    requestAnimationFrame(() => resolve());
+    return;
+  }
+  if (!frameChannel) {
+    frameChannel = new MessageChannel();
+    frameChannel.port1.onmessage = () => frameDone();
+  }
+  frameDone = resolve;
+  frameChannel.port2.postMessage(0);
+});

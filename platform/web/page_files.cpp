@@ -1,0 +1,34 @@
+#include "platform/web/page_files.h"
+
+#include <emscripten.h>
+
+#include <vector>
+
+// clang-format off
+EM_ASYNC_JS(void, web_fetch_files, (const char* const* names, int count, const char* folder), {
+    const into = UTF8ToString(folder);
+    FS.mkdirTree(into);
+    const fetchOne = async (name) => {
+        try {
+            const response = await fetch(name);
+            if (response.ok)
+                FS.writeFile(into + "/" + name, new Uint8Array(await response.arrayBuffer()));
+        } catch (error) {
+            // Unreachable counts as missing.
+        }
+    };
+    const all = [];
+    for (let i = 0; i < count; ++i) all.push(fetchOne(UTF8ToString(HEAPU32[(names >> 2) + i])));
+    await Promise.all(all);
+});
+// clang-format on
+
+namespace platform::web {
+
+void FetchPageFiles(const std::vector<std::string>& names, const std::string& folder) {
+    std::vector<const char*> texts;
+    for (const std::string& name : names) texts.push_back(name.c_str());
+    web_fetch_files(texts.data(), static_cast<int>(texts.size()), folder.c_str());
+}
+
+}  // namespace platform::web

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/host/backend.h"
+
+namespace platform::web {
+
+// The window as the page's canvas (Module.canvas): the window's pixels live in the program's
+// memory and each presented rectangle is put into the canvas. Keys come from the page's key
+// events as their key codes, which are the virtual-key codes; the page's Stop button queues a
+// close request (Module.requestClose).
+//
+// Present also hands the browser its turn: it returns at the next animation frame, so the game
+// runs at the display's rate and pauses in a hidden tab, or, when the page set Module.flatOut,
+// after one message round trip, so frames run as fast as they can while the page stays alive.
+class WebBackend : public Backend {
+public:
+    Size ScreenSize() const override;
+    bool OpenWindow(const std::string& title, Size clientSize, bool resizable) override;
+    // The canvas keeps the window's last picture, whole: what was drawn after the last present
+    // included, as a window's screenshot would show it.
+    void CloseWindow() override;
+    PixelBuffer ClientPixels() override;
+    void Present(std::span<const Rect> rects) override;
+    bool PollEvent(WindowEvent& event) override;
+    // Shows `text` on the page in place of the canvas (Module.showMessage) and returns at once.
+    void ShowMessage(const std::string& title, const std::string& text) override;
+
+private:
+    // The canvas takes them at the browser's next frame.
+    void QueueRects(std::span<const Rect> rects);
+
+    bool open_ = false;
+    Size clientSize_;
+    std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB
+};
+
+}  // namespace platform::web
