@@ -1,0 +1,167 @@
+// The web page in a real headless Chromium, served from the web build's folder on 127.0.0.1.
+//   WEB_SITE=build-web NATIVE_ASTEROIDS=build/game/asteroids node --test tests/e2e/web/
+import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {dirname, join, resolve} from "node:path";
+import {after, before, test} from "node:test";
+import {fileURLToPath} from "node:url";
+
+import {serve} from "../../../scripts/static_server.mjs";
+import {launchBrowser} from "./browser.mjs";
+import {canvasPicture, readBmp24, readPng} from "./images.mjs";
+
+const site = resolve(process.env.WEB_SITE || "build-web");
+const native = resolve(process.env.NATIVE_ASTEROIDS || "build/game/asteroids");
+const scratch = mkdtempSync(join(tmpdir(), "asteroids-web-test-"));
+const sources = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
+// The ship sheet's cells across, from the header that states the game's pictures.
+const kShipCells = Number(readFileSync(join(sources, "game/assets.h"), "utf8")
+                              .match(/kShipSheet\{"m_sh\.bmp", (\d+),/)[1]);
+
+let browser, server, origin;
+
+before(async () => {
+  browser = await launchBrowser();
+  server = await serve(site);
+  origin = `http://127.0.0.1:${server.address().port}`;
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(scratch, {recursive: true, force: true});
+});
+
+// Opens the page; `problems` collects console errors, uncaught exceptions and unhandled
+// rejections.
+async function open(query = "", from = origin) {
+  const page = await browser.context.newPage();
+  const problems = [];
+  page.on("console", message => {
+    if (message.type() === "error") problems.push(message.text());
+  });
+  page.on("pageerror", error => problems.push(String(error)));
+  await page.goto(`${from}/${query}`);
+  return {page, problems};
+}
+
+const ended = page => page.waitForFunction(() => window.asteroids.state === "ended");
+const running = page =>
+    page.waitForFunction(() => window.asteroids.state === "running" && window.asteroids.firstFrameMs);
+
+async function canvasOf(page) {
+  const {pixels, width, height} = await page.evaluate(() => {
+    const canvas = document.getElementById("window");
+    return {pixels: window.asteroids.canvasPixels(), width: canvas.width, height: canvas.height};
+  });
+  return canvasPicture(pixels, width, height);
+}
+
+// Where the first of `a` and `b`'s pixels differ, or null.
+function firstDifference(a, b) {
+  if (a.width !== b.width || a.height !== b.height)
+    return `${a.width} x ${a.height} against ${b.width} x ${b.height}`;
+  let count = 0, first = null;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x)
+      if (a.rgb(x, y) !== b.rgb(x, y)) {
+        ++count;
+        first ??= `(${x}, ${y}): ${a.rgb(x, y).toString(16)} against ${b.rgb(x, y).toString(16)}`;
+      }
+  return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
+}
+
+// The ship cell (0-based) whose every opaque pixel shows with its top-left corner at `at`.
+const sheet = readBmp24(join(site, "m_sh.bmp"));
+const cellWidth = sheet.width / kShipCells;
+const kTransparent = 0x00FF00;
+function shipCellAt(picture, at) {
+  for (let cell = 0; cell < kShipCells; ++cell) {
+    let shows = true;
+    for (let y = 0; y < sheet.height && shows; ++y)
+      for (let x = 0; x < cellWidth && shows; ++x) {
+        const colour = sheet.rgb(cell * cellWidth + x, y);
+        shows = colour === kTransparent || picture.rgb(at.x + x, at.y + y) === colour;
+      }
+    if (shows) return cell;
+  }
+  return null;
+}
+
+test("after 120 scripted frames the canvas equals the native program's screenshot", async () => {
+  const script = "1 L\n20 -\n40 R\n60 S\n61 -\n100 LS\n";
+  const keys = join(scratch, "keys.txt");
+  const shot = join(scratch, "native.png");
+  writeFileSync(keys, script);
+  execFileSync(native, ["--headless", "--frames", "120", "--keys", keys, "--screenshot", shot]);
+
+  for (const pace of ["", "&fps=0"]) {
+    const {page, problems} = await open(`?frames=120&keys=${encodeURIComponent(script)}${pace}`);
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.asteroids.status), 0);
+    assert.equal(firstDifference(await canvasOf(page), readPng(shot)), null, pace);
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
+});
+
+test("real keys turn the ship and Space jumps it, without scrolling the page", async () => {
+  const {page, problems} = await open();
+  await running(page);
+  await page.evaluate(() => {
+    window.unprevented = [];
+    addEventListener("keydown", event => { if (!event.defaultPrevented) unprevented.push(event.key); });
+  });
+  const stage = await canvasOf(page);
+  const home = {x: (stage.width - cellWidth) >> 1, y: (stage.height - sheet.height) >> 1};
+  assert.equal(shipCellAt(stage, home), 0, "the ship starts at home in its first cell");
+
+  // A cell a frame while Left is held: any cell but the first shows that it turned.
+  await page.keyboard.down("ArrowLeft");
+  let cell = 0;
+  for (let tries = 0; tries < 100 && cell === 0; ++tries) cell = shipCellAt(await canvasOf(page), home);
+  await page.keyboard.up("ArrowLeft");
+  assert.notEqual(cell, 0, "Left turns the ship");
+  assert.notEqual(cell, null, "the ship stays at home while it turns");
+
+  await page.keyboard.down("Space");
+  let left = false;
+  for (let tries = 0; tries < 100 && !left; ++tries) left = shipCellAt(await canvasOf(page), home) === null;
+  await page.keyboard.up("Space");
+  assert.ok(left, "Space jumps the ship away from home");
+
+  assert.deepEqual(await page.evaluate(() => window.unprevented), []);
+  assert.equal(await page.evaluate(() => scrollY), 0);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("Stop closes the window and the page shows status 0", async () => {
+  const {page, problems} = await open();
+  await running(page);
+  await page.click("#stop");
+  await ended(page);
+  assert.equal(await page.evaluate(() => window.asteroids.status), 0);
+  assert.equal(await page.textContent("#status"), "The game ended with status 0.");
+  assert.ok(await page.isVisible("#window"));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a picture missing from the served folder gives one line in place of the canvas", async () => {
+  const partial = join(scratch, "site");
+  cpSync(site, partial, {recursive: true, filter: from => !from.endsWith("a_med.bmp")});
+  const other = await serve(partial);
+  try {
+    const {page} = await open("", `http://127.0.0.1:${other.address().port}`);
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.asteroids.status), 2);
+    assert.equal(await page.textContent("#message"), "asteroids: /game/a_med.bmp: not found");
+    assert.ok(await page.isHidden("#window"));
+    await page.close();
+  } finally {
+    other.close();
+  }
+});
