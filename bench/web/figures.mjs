@@ -1,0 +1,62 @@
+// The web build's figures beside the native program's, measured in one run:
+//   node bench/web/figures.mjs [ROUNDS] [FRAMES]     (defaults 5 and 5000)
+// Each round runs the native headless frame loop (--headless --frames N --stats) and the page
+// flat out (?fps=0&frames=N&stats) one after the other, and the page at the display's rate once
+// for the bytes it downloads and the time from navigation to its first frame. Prints the median
+// of the rounds; the machine is shared, so single runs vary. WEB_SITE and NATIVE_ASTEROIDS name
+// the builds (defaults build-web and build/game/asteroids).
+import {execFileSync} from "node:child_process";
+import {resolve} from "node:path";
+
+import {serve} from "../../scripts/static_server.mjs";
+import {launchBrowser} from "../../tests/e2e/web/browser.mjs";
+
+const rounds = Number(process.argv[2] || 5);
+const frames = Number(process.argv[3] || 5000);
+const site = resolve(process.env.WEB_SITE || "build-web");
+const native = resolve(process.env.NATIVE_ASTEROIDS || "build/game/asteroids");
+
+const perSecond = text => Number(/frames per second: ([0-9.]+)/.exec(text)[1]);
+const median = values => [...values].sort((a, b) => a - b)[values.length >> 1];
+
+const server = await serve(site);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await launchBrowser();
+
+// One page in a fresh context (nothing cached); resolves to what the page reports once ended or,
+// without `frames`, once it has shown its first frame.
+async function load(query, waitFor) {
+  const context = await browser.context.browser()?.newContext() ?? browser.context;
+  const page = await context.newPage();
+  await page.goto(`${origin}/${query}`);
+  await page.waitForFunction(waitFor, null, {timeout: 120000});
+  const report = await page.evaluate(() => ({
+    output: window.asteroids.output.join("\n"),
+    firstFrameMs: window.asteroids.firstFrameMs,
+    bytes: [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+               .reduce((sum, entry) => sum + entry.transferSize, 0),
+  }));
+  await page.close();
+  return report;
+}
+
+const results = {native: [], web: [], bytes: [], firstFrameMs: []};
+for (let round = 0; round < rounds; ++round) {
+  results.native.push(perSecond(execFileSync(native, ["--headless", "--frames", String(frames), "--stats"],
+                                             {encoding: "utf8"})));
+  const flatOut = await load(`?fps=0&frames=${frames}&stats`, () => window.asteroids.state === "ended");
+  results.web.push(perSecond(flatOut.output));
+  const shown = await load("", () => window.asteroids.firstFrameMs !== null);
+  results.bytes.push(shown.bytes);
+  results.firstFrameMs.push(shown.firstFrameMs);
+}
+await browser.close();
+server.close();
+
+const nativeFps = median(results.native), webFps = median(results.web);
+console.log(`rounds: ${rounds}, frames per run: ${frames}`);
+console.log(`native headless frames per second: ${nativeFps.toFixed(0)} (runs: ${results.native.map(Math.round).join(", ")})`);
+console.log(`browser flat-out frames per second: ${webFps.toFixed(0)} (runs: ${results.web.map(Math.round).join(", ")})`);
+console.log(`browser / native: ${(webFps / nativeFps).toFixed(2)}`);
+console.log(`bytes downloaded for the page: ${median(results.bytes)}`);
+console.log(`navigation to first frame: ${median(results.firstFrameMs).toFixed(0)} ms (loads: ${results.firstFrameMs.map(Math.round).join(", ")})`);
