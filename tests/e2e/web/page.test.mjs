@@ -138,6 +138,24 @@ test("real keys turn the ship and Space jumps it, without scrolling the page", a
   await page.close();
 });
 
+test("the canvas is shown at the largest whole scale that fits, pixelated", async () => {
+  const {page, problems} = await open();
+  await running(page);
+  for (const [width, height, scale] of [[700, 520, 1], [1400, 900, 2], [1900, 1400, 3], [300, 200, 1]]) {
+    await page.setViewportSize({width, height});
+    const shown = await page.evaluate(async () => {
+      await new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)));
+      const canvas = document.getElementById("window");
+      const box = canvas.getBoundingClientRect();
+      return {width: box.width / canvas.width, height: box.height / canvas.height,
+              rendering: getComputedStyle(canvas).imageRendering};
+    });
+    assert.deepEqual(shown, {width: scale, height: scale, rendering: "pixelated"}, `${width} x ${height}`);
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test("Stop closes the window and the page shows status 0", async () => {
   const {page, problems} = await open();
   await running(page);
