@@ -36,8 +36,9 @@ after(async () => {
 
 // Opens the page; `problems` collects console errors, uncaught exceptions and unhandled
 // rejections.
-async function open(query = "", from = origin) {
+async function open(query = "", from = origin, before = null) {
   const page = await browser.context.newPage();
+  if (before) await page.addInitScript(before);
   const problems = [];
   page.on("console", message => {
     if (message.type() === "error") problems.push(message.text());
@@ -97,8 +98,11 @@ test("after 120 scripted frames the canvas equals the native program's screensho
   writeFileSync(keys, script);
   execFileSync(native, ["--headless", "--frames", "120", "--keys", keys, "--screenshot", shot]);
 
-  for (const pace of ["", "&fps=0"]) {
-    const {page, problems} = await open(`?frames=120&keys=${encodeURIComponent(script)}${pace}`);
+  // At the display's rate, flat out, and flat out where the browser has no scheduler.yield.
+  const noYield = () => { if (globalThis.scheduler) delete Object.getPrototypeOf(scheduler).yield; };
+  for (const [pace, before] of [["", null], ["&fps=0", null], ["&fps=0", noYield]]) {
+    const query = `?frames=120&keys=${encodeURIComponent(script)}${pace}`;
+    const {page, problems} = await open(query, origin, before);
     await ended(page);
     assert.equal(await page.evaluate(() => window.asteroids.status), 0);
     assert.equal(firstDifference(await canvasOf(page), readPng(shot)), null, pace);
