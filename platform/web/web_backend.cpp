@@ -90,6 +90,14 @@ bool WebBackend::PollEvent(WindowEvent& event) {
     return true;
 }
 
+bool WebBackend::WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) {
+    while (!PollEvent(event)) {
+        if (!open_ || std::chrono::steady_clock::now() >= deadline) return false;
+        web_wait_for_next_frame();
+    }
+    return true;
+}
+
 void WebBackend::ShowMessage(const std::string&, const std::string& text) {
     web_show_message(text.c_str());
 }

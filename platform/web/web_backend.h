@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,6 +28,10 @@ public:
     PixelBuffer ClientPixels() override;
     void Present(std::span<const Rect> rects) override;
     bool PollEvent(WindowEvent& event) override;
+    // Gives the browser its turns until an event comes or the deadline passes.
+    bool WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) override;
+    // 0: the host leaves the pacing to Present, which the browser paces.
+    double RefreshRate() const override { return 0.0; }
     // Shows `text` on the page in place of the canvas (Module.showMessage) and returns at once.
     void ShowMessage(const std::string& title, const std::string& text) override;
 
