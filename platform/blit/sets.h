@@ -23,12 +23,18 @@ extern const KernelSet kPlainSet;
 extern const KernelSet kAvx2Set;
 extern const KernelSet kAvx512Set;
 #endif
+#if defined(__wasm_simd128__)
+extern const KernelSet kWasmSimdSet;
+#endif
 
 // Every set built for this target, widest first, the plain set last.
 inline constexpr const KernelSet* kKernelSets[] = {
 #if defined(__x86_64__)
     &kAvx512Set,
     &kAvx2Set,
+#endif
+#if defined(__wasm_simd128__)
+    &kWasmSimdSet,
 #endif
     &kPlainSet,
 };
