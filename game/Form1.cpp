@@ -21,6 +21,12 @@ namespace {
 
 constexpr std::int32_t kAsteroidCount = 60;
 
+// Load's loops make 4, 8, 16 and 32 asteroids, as the start-up budget counts them.
+static_assert(kExtraLargeSheet.sprites == 4 && kLargeSheet.sprites == 8 &&
+              kMediumSheet.sprites == 16 && kSmallSheet.sprites == 32 &&
+              kExtraLargeSheet.sprites + kLargeSheet.sprites + kMediumSheet.sprites +
+                      kSmallSheet.sprites == kAsteroidCount);
+
 std::string FileIn(const std::string& sFolder, const game::Asset& asset) {
     return sFolder + "/" + asset.file;
 }
