@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,9 +35,17 @@ struct MeasuredRun {
     long peakKilobytes = 0;
 };
 
+// Under root, permissions bind only once the child has become an ordinary user (nobody's ids).
+bool BecomeOrdinaryUser() {
+    constexpr gid_t kNobody = 65534;
+    return geteuid() != 0 ||
+           (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
+}
+
 // Runs the folder's copy of the program with `args`, without a display, and measures it
-// through its own resource usage.
-MeasuredRun RunMeasured(const ProgramFolder& folder, const std::vector<std::string>& args) {
+// through its own resource usage; `ordinaryUser` runs it as a user whom permissions bind.
+MeasuredRun RunMeasured(const ProgramFolder& folder, const std::vector<std::string>& args,
+                        bool ordinaryUser = false) {
     const fs::path errPath = folder.path() / "err.txt";
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
@@ -49,6 +58,7 @@ MeasuredRun RunMeasured(const ProgramFolder& folder, const std::vector<std::stri
         dup2(err, STDERR_FILENO);
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
+        if (ordinaryUser && !BecomeOrdinaryUser()) _exit(126);
         std::vector<char*> argv{const_cast<char*>("./asteroids")};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
@@ -81,7 +91,7 @@ struct HostileCase {
     std::string err;  // after "asteroids: " and the folder's path, when `inFolder`
     bool inFolder = true;
     double maxSeconds = 10.0;
-    bool needsPermissions = false;  // permissions bind only a user other than root
+    bool needsPermissions = false;  // run as an ordinary user, whom permissions bind
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
@@ -159,10 +169,9 @@ class HostileInputTest : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileInputTest, IsRefusedWithItsStatusAndMessage) {
     const HostileCase& c = GetParam();
-    if (c.needsPermissions && geteuid() == 0) GTEST_SKIP() << "root reads any file";
     const ProgramFolder folder;
     if (c.prepare) c.prepare(folder);
-    const MeasuredRun run = RunMeasured(folder, c.args);
+    const MeasuredRun run = RunMeasured(folder, c.args, c.needsPermissions);
     EXPECT_EQ(run.status, c.status) << run.err;
     const std::string expected = "asteroids: " + (c.inFolder ? folder.path().string() : "") + c.err;
     if (c.err.rfind("--", 0) == 0) {
