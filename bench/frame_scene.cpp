@@ -1,7 +1,8 @@
 #include "bench/frame_scene.h"
-#include "platform/gdi/pixel_buffer.h"
 
 #include <cstring>
+
+#include "platform/gdi/pixel_buffer.h"
 
 namespace frame_bench {
 

@@ -1,7 +1,8 @@
 #include "platform/sdl/window_framebuffer.h"
-#include "platform/gdi/pixel_buffer.h"
 
 #include <algorithm>
+
+#include "platform/gdi/pixel_buffer.h"
 
 namespace platform::sdl {
 
