@@ -2,6 +2,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/blit/byte_masks.h"
 #include "platform/blit/kernels.h"
 #include "platform/blit/ops.h"
 #include "platform/blit/sets.h"
@@ -19,8 +20,6 @@ std::uint32_t* PixelsAt(ColourRows rows, std::int32_t x, std::int32_t y) {
 
 std::uint64_t* WordsAt(MonoRows rows, std::int32_t y) { return rows.words + y * rows.pitch; }
 
-// For each byte, eight pixel masks: all ones where its bit is set, LSB first.
-using ByteMasks = std::array<std::array<std::uint32_t, 8>, 256>;
 constexpr ByteMasks MakeByteMasks() {
     ByteMasks masks{};
     for (std::uint32_t byte = 0; byte < 256; ++byte)
@@ -28,7 +27,6 @@ constexpr ByteMasks MakeByteMasks() {
             masks[byte][bit] = (byte >> bit) & 1u ? ~0u : 0u;
     return masks;
 }
-constexpr ByteMasks kByteMasks = MakeByteMasks();
 
 // Bits lo to hi - 1 of a word.
 std::uint64_t WordMask(std::int32_t lo, std::int32_t hi) {
@@ -177,6 +175,8 @@ constexpr KernelTable MakePlainKernels() {
 constexpr KernelTable kPlainKernels = MakePlainKernels();
 
 }  // namespace
+
+constinit const ByteMasks kByteMasks = MakeByteMasks();
 
 const KernelTable& PlainKernels() { return kPlainKernels; }
 

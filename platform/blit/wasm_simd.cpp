@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "platform/blit/byte_masks.h"
 #include "platform/blit/ops.h"
 #include "platform/blit/sets.h"
 
 // The WebAssembly SIMD set: four pixels to a 128-bit vector. A WebAssembly module either has these
 // instructions throughout or does not load at all, so the set is built only where the compiler
 // targets them (-msimd128), and there it is always there. Its row loops replace a memory.copy per
-// row, which costs a call into the engine each time, and expand one bit to a pixel four at a time.
+// row, which costs a call into the engine each time, and expand one-bit rows eight pixels a byte.
 namespace platform::blit::wasm_simd {
 
 namespace {
@@ -18,12 +19,10 @@ namespace {
 v128_t Load4(const std::uint32_t* p) { return wasm_v128_load(p); }
 void Store4(std::uint32_t* p, v128_t v) { wasm_v128_store(p, v); }
 
-// Four pixels from bits 0 to 3 of `word`, a 32-bit value in every lane: a set bit gives
-// text ^ flip (the background colour), a clear one text.
-v128_t ExpandFour(v128_t word, v128_t text, v128_t flip) {
-    const v128_t select = wasm_i32x4_make(1, 2, 4, 8);
-    const v128_t set = wasm_i32x4_eq(wasm_v128_and(word, select), select);
-    return wasm_v128_xor(text, wasm_v128_and(set, flip));
+// Four pixels from their masks (all ones for a set bit): a set bit gives text ^ flip (the
+// background colour), a clear one text.
+v128_t ExpandFour(const std::uint32_t* masks, v128_t text, v128_t flip) {
+    return wasm_v128_xor(text, wasm_v128_and(Load4(masks), flip));
 }
 
 struct Rows {
@@ -56,28 +55,32 @@ struct Rows {
                 wasm_i32x4_splat(static_cast<std::int32_t>(bk ^ text))};
     }
 
-    // Groups of four from each 64 bits of the row, then the last pixels one at a time.
+    // Eight pixels a byte of the row's bits, their masks looked up (a load costs less than
+    // selecting the bits in the lanes), then the last pixels four and one at a time.
     template <typename Op>
     static void MonoRow(std::uint32_t* d, const std::uint64_t* row, std::int64_t words,
                         std::int64_t sx, std::int32_t w, v128_t text, v128_t flip) {
-        const std::int32_t groups = w & ~3;
+        const std::int32_t eights = w & ~7;
         std::int32_t x = 0;
-        while (x < groups) {
+        while (x < eights) {
             std::uint64_t bits = FetchBits(row, words, sx + x);
-            const std::int32_t end = groups - x < 64 ? groups : x + 64;
-            for (; x < end; x += 4, bits >>= 4) {
-                const v128_t word = wasm_i32x4_splat(static_cast<std::int32_t>(bits));
-                Store4(d + x, Op::Apply(Load4(d + x), ExpandFour(word, text, flip)));
+            const std::int32_t end = eights - x < 64 ? eights : x + 64;
+            for (; x < end; x += 8, bits >>= 8) {
+                const std::uint32_t* masks = kByteMasks[bits & 0xFFu].data();
+                Store4(d + x, Op::Apply(Load4(d + x), ExpandFour(masks, text, flip)));
+                Store4(d + x + 4, Op::Apply(Load4(d + x + 4), ExpandFour(masks + 4, text, flip)));
             }
         }
         if (x == w) return;
-        const std::uint64_t bits = FetchBits(row, words, sx + x);
+        const std::uint32_t* masks = kByteMasks[FetchBits(row, words, sx + x) & 0xFFu].data();
+        std::int32_t j = 0;
+        if (w - x >= 4) {
+            Store4(d + x, Op::Apply(Load4(d + x), ExpandFour(masks, text, flip)));
+            j = 4;
+        }
         const auto textOne = static_cast<std::uint32_t>(wasm_i32x4_extract_lane(text, 0));
         const auto flipOne = static_cast<std::uint32_t>(wasm_i32x4_extract_lane(flip, 0));
-        for (std::int32_t j = 0; x + j < w; ++j) {
-            const std::uint32_t set = 0u - static_cast<std::uint32_t>((bits >> j) & 1u);
-            d[x + j] = Op::Apply(d[x + j], textOne ^ (set & flipOne));
-        }
+        for (; x + j < w; ++j) d[x + j] = Op::Apply(d[x + j], textOne ^ (masks[j] & flipOne));
     }
 };
 
