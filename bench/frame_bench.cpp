@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/allocation_counter.h"
 #include "bench/frame_game.h"
 #include "bench/frame_replay.h"
 #include "bench/frame_roofline.h"
 #include "bench/frame_traffic.h"
 #include "game/asset_check.h"
+#include "tests/support/allocation_counter.h"
 
 namespace frame_bench {
 

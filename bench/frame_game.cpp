@@ -5,15 +5,15 @@
 #include <span>
 #include <utility>
 
-#include "platform/gdi/testing.h"
-#include "tests/support/allocation_counter.h"
 #include "game/Form1.h"
 #include "game/assets.h"
-#include "platform/host/backend.h"
+#include "platform/gdi/testing.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
+#include "platform/host/backend.h"
 #include "platform/keyboard.h"
 #include "surfaces/mGDI.h"
+#include "tests/support/allocation_counter.h"
 
 // Reads what the game's frame loop works on, as the frame has left it.
 struct Form1Probe {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/assets.h"
-#include "platform/host/form.h"
 #include "platform/gdi.h"
+#include "platform/host/form.h"
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"
 #include "surfaces/cBitmap.h"

@@ -1,8 +1,8 @@
 #include "game/Form1.h"
 
 #include "platform/errors.h"
-#include "platform/host/form_runtime.h"
 #include "platform/host.h"
+#include "platform/host/form_runtime.h"
 #include "platform/keyboard.h"
 #include "platform/numeric.h"
 

@@ -14,10 +14,10 @@
 #include "game/quote.h"
 #include "game/start_up_check.h"
 #include "game/stats.h"
+#include "platform/gdi/creation_failures.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
-#include "platform/gdi/creation_failures.h"
 #include "platform/host/form_runtime.h"
 #include "platform/sdl/create_backend.h"
 

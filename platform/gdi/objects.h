@@ -8,8 +8,8 @@
 
 #include "platform/blit/kernels.h"
 #include "platform/gdi.h"
-#include "platform/gdi/pixel_buffer.h"
 #include "platform/gdi/handle_table.h"
+#include "platform/gdi/pixel_buffer.h"
 #include "platform/gdi/pixel_memory.h"
 #include "platform/gdi/testing.h"
 

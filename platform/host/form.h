@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/backend.h"
 #include "platform/gdi.h"
 #include "platform/gdi/window_dc.h"
 #include "platform/host.h"
+#include "platform/host/backend.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "platform/host/form.h"
 #include "platform/gdi.h"
 #include "platform/gdi/pixel_buffer.h"
+#include "platform/host/form.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/game_harness.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/keyboard.h"
+#include "tests/game/game_harness.h"
 #include "tests/support/allocation_counter.h"
 
 namespace game_test {

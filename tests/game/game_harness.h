@@ -19,11 +19,11 @@
 #include "game/Form1.h"
 #include "game/assets.h"
 #include "game/stage.h"
-#include "platform/gdi/testing.h"
-#include "platform/host/form_runtime.h"
 #include "platform/gdi.h"
+#include "platform/gdi/testing.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
+#include "platform/host/form_runtime.h"
 #include "tests/support/pixels.h"
 #include "tests/support/text.h"
 

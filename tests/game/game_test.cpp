@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/keyboard.h"
 #include "platform/gdi/pixel_buffer.h"
+#include "platform/keyboard.h"
 #include "tests/game/game_harness.h"
 
 namespace game_test {

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "tests/game/game_harness.h"
 #include "platform/gdi/testing.h"
 #include "platform/keyboard.h"
+#include "tests/game/game_harness.h"
 #include "tests/support/sanitizers.h"
 
 // Long headless runs of the game in the test process: what it holds stays the same frame after

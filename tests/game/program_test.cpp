@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/scene.h"
 #include "tests/game/game_harness.h"
 #include "tests/support/png.h"
+#include "tests/support/scene.h"
 
 // The real program, copied into a folder of its own so that it finds only the pictures that the
 // case puts there.

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "game/stage.h"
-#include "platform/host/backend.h"
 #include "platform/errors.h"
-#include "platform/gdi/window_dc.h"
-#include "platform/host/form.h"
-#include "platform/host/form_runtime.h"
 #include "platform/gdi.h"
+#include "platform/gdi/window_dc.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
+#include "platform/host/backend.h"
+#include "platform/host/form.h"
+#include "platform/host/form_runtime.h"
 #include "platform/keyboard.h"
 #include "tests/support/host_errors.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/window_framebuffer.h"
 #include "platform/gdi/pixel_buffer.h"
+#include "platform/sdl/window_framebuffer.h"
 #include "tests/support/pixels.h"
 
 namespace platform::sdl {
