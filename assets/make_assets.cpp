@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     bool sound = true;
     for (const Asset& asset : DrawAll()) {
-        const std::string path = folder + "/" + asset.file.file;
+        const std::string path = game::PathIn(folder, asset.file);
         sound = Write(path, asset.picture) &&
                 assets::VerifyFile(path, asset.picture, asset.keyed, asset.file.cellsAcross) &&
                 sound;

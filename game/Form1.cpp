@@ -27,10 +27,6 @@ static_assert(kExtraLargeSheet.sprites == 4 && kLargeSheet.sprites == 8 &&
               kExtraLargeSheet.sprites + kLargeSheet.sprites + kMediumSheet.sprites +
                       kSmallSheet.sprites == kAsteroidCount);
 
-std::string FileIn(const std::string& sFolder, const game::Asset& asset) {
-    return sFolder + "/" + asset.file;
-}
-
 }  // namespace
 
 Form1::Form1() {
@@ -44,32 +40,32 @@ void Form1::Load() {
 
     m_cBackground = std::make_shared<cTile>();
     m_cBackground->Initialise(shared_from_this());
-    m_cBackground->FileName(FileIn(sFolder, game::kBackgroundTile));
+    m_cBackground->FileName(game::PathIn(sFolder, game::kBackgroundTile));
 
-    LoadSpriteBitmaps(m_cShipBitmaps, FileIn(sFolder, kShipSheet), kShipCells,
+    LoadSpriteBitmaps(m_cShipBitmaps, game::PathIn(sFolder, kShipSheet), kShipCells,
                       kShipSheet.cellsDown, kTransparentColour);
     CreateSprite(m_cShipBitmaps, m_cShip);
 
-    LoadSpriteBitmaps(m_cExtraLargeBitmaps, FileIn(sFolder, kExtraLargeSheet),
+    LoadSpriteBitmaps(m_cExtraLargeBitmaps, game::PathIn(sFolder, kExtraLargeSheet),
                       kExtraLargeSheet.cellsAcross, kExtraLargeSheet.cellsDown, kTransparentColour);
     m_cAsteroids.assign(kAsteroidCount + 1, nullptr);
     for (std::int32_t k = 1; k <= 4; ++k) {
         CreateSprite(m_cExtraLargeBitmaps, m_cAsteroids[k]);
         RandomiseSprite(m_cAsteroids[k]);
     }
-    LoadSpriteBitmaps(m_cLargeBitmaps, FileIn(sFolder, kLargeSheet), kLargeSheet.cellsAcross,
+    LoadSpriteBitmaps(m_cLargeBitmaps, game::PathIn(sFolder, kLargeSheet), kLargeSheet.cellsAcross,
                       kLargeSheet.cellsDown, kTransparentColour);
     for (std::int32_t k = 1; k <= 8; ++k) {
         CreateSprite(m_cLargeBitmaps, m_cAsteroids[k + 4]);
         RandomiseSprite(m_cAsteroids[k + 4]);
     }
-    LoadSpriteBitmaps(m_cMediumBitmaps, FileIn(sFolder, kMediumSheet), kMediumSheet.cellsAcross,
+    LoadSpriteBitmaps(m_cMediumBitmaps, game::PathIn(sFolder, kMediumSheet), kMediumSheet.cellsAcross,
                       kMediumSheet.cellsDown, kTransparentColour);
     for (std::int32_t k = 1; k <= 16; ++k) {
         CreateSprite(m_cMediumBitmaps, m_cAsteroids[k + 12]);
         RandomiseSprite(m_cAsteroids[k + 12]);
     }
-    LoadSpriteBitmaps(m_cSmallBitmaps, FileIn(sFolder, kSmallSheet), kSmallSheet.cellsAcross,
+    LoadSpriteBitmaps(m_cSmallBitmaps, game::PathIn(sFolder, kSmallSheet), kSmallSheet.cellsAcross,
                       kSmallSheet.cellsDown, kTransparentColour);
     for (std::int32_t k = 1; k <= 32; ++k) {
         CreateSprite(m_cSmallBitmaps, m_cAsteroids[k + 28]);

@@ -15,10 +15,6 @@ using platform::bmp::Dimensions;
 
 constexpr const char* kNotABitmap = "not a bitmap the program can read";
 
-std::string PathOf(const std::string& folder, const game::Asset& asset) {
-    return folder + "/" + asset.file;
-}
-
 // The size the file's headers state, or nothing with the reason.
 std::optional<Dimensions> ReadStatedSize(const std::string& path, std::string& whyNot) {
     InputFile file(path, InputFile::Kinds::RegularOnly);
@@ -65,9 +61,9 @@ std::optional<std::string> CheckAssets(const std::string& folder, platform::Size
     std::int64_t largestBytes = 0;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const game::Asset& asset = game::kAssets[i];
-        const std::string where = Escaped(PathOf(folder, asset)) + ": ";
+        const std::string where = Escaped(game::PathIn(folder, asset)) + ": ";
         std::string whyNot;
-        const std::optional<Dimensions> size = ReadStatedSize(PathOf(folder, asset), whyNot);
+        const std::optional<Dimensions> size = ReadStatedSize(game::PathIn(folder, asset), whyNot);
         if (!size) return where + whyNot;
         if (auto why = WhyNoCells(asset, *size)) return where + *why;
         sizes[i] = *size;
@@ -77,15 +73,15 @@ std::optional<std::string> CheckAssets(const std::string& folder, platform::Size
     }
     if (total > kStartUpBudgetBytes) {
         const Dimensions& size = sizes[largest];
-        return Escaped(PathOf(folder, game::kAssets[largest])) + ": " +
+        return Escaped(game::PathIn(folder, game::kAssets[largest])) + ": " +
                std::to_string(size.width) + " x " + std::to_string(size.height) +
                " pixels bring the game's start-up memory to " +
                std::to_string(RoundedUpMegabytes(total)) + " MB, above its budget of " +
                std::to_string(RoundedUpMegabytes(kStartUpBudgetBytes)) + " MB";
     }
     for (const game::Asset& asset : game::kAssets) {
-        if (!platform::bmp::ReadFile(PathOf(folder, asset)))
-            return Escaped(PathOf(folder, asset)) + ": " + kNotABitmap;
+        if (!platform::bmp::ReadFile(game::PathIn(folder, asset)))
+            return Escaped(game::PathIn(folder, asset)) + ": " + kNotABitmap;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/gdi.h"
 
@@ -27,6 +28,11 @@ inline constexpr Asset kSmallSheet{"a_small.bmp", 1, 1, 32};
 // In the order the game loads them.
 inline constexpr std::array<Asset, 6> kAssets = {kBackgroundTile, kShipSheet, kExtraLargeSheet,
                                                  kLargeSheet,     kMediumSheet, kSmallSheet};
+
+// The asset's file in `folder` (a folder path with no separator at its end).
+inline std::string PathIn(const std::string& folder, const Asset& asset) {
+    return folder + "/" + asset.file;
+}
 
 // Pure green; the same value as a COLORREF and as a stored pixel.
 inline constexpr platform::COLORREF kTransparentColour = 0x0000FF00;

@@ -3,8 +3,8 @@
 namespace e2e {
 
 Scene::Scene(const std::string& folder) {
-    if (auto tile = platform::bmp::ReadFile(folder + "/" + game::kBackgroundTile.file)) tile_ = std::move(*tile);
-    if (auto ship = platform::bmp::ReadFile(folder + "/" + game::kShipSheet.file)) ship_ = std::move(*ship);
+    if (auto tile = platform::bmp::ReadFile(game::PathIn(folder, game::kBackgroundTile))) tile_ = std::move(*tile);
+    if (auto ship = platform::bmp::ReadFile(game::PathIn(folder, game::kShipSheet))) ship_ = std::move(*ship);
     cellWidth_ = ship_.width / kShipCells;
 }
 
