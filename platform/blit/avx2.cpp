@@ -32,15 +32,13 @@ __m256i ExpandGroup(__m256i word, __m256i text, __m256i flip) {
     return _mm256_xor_si256(text, _mm256_and_si256(set, flip));
 }
 
-__m256i Broadcast(std::uint64_t bits) { return _mm256_set1_epi32(static_cast<int>(bits)); }
-
 // The first `groups` (at most 8) groups of eight pixels from 64 bits, first pixel in bit 0.
 // The groups are independent, so they run last to first from one jump into the list.
 template <typename Op>
 void MonoGroups(std::uint32_t* d, std::uint64_t bits, std::int32_t groups, __m256i text,
                 __m256i flip) {
-    const __m256i low = Broadcast(bits);
-    const __m256i high = Broadcast(bits >> 32);
+    const __m256i low = Broadcast8(static_cast<std::uint32_t>(bits));
+    const __m256i high = Broadcast8(static_cast<std::uint32_t>(bits >> 32));
     const auto group = [&]<int g>(__m256i word) {
         Store8(d + 8 * g, Op::Apply(Load8(d + 8 * g), ExpandGroup<g % 4>(word, text, flip)));
     };
@@ -108,7 +106,7 @@ struct Rows {
         const std::uint64_t tailBits =
             w <= 64 ? first >> (w - 8) : FetchBits(row, words, sx + w - 8);
         const __m256i tail =
-            Op::Apply(Load8(last), ExpandGroup<0>(Broadcast(tailBits), text, flip));
+            Op::Apply(Load8(last), ExpandGroup<0>(Broadcast8(static_cast<std::uint32_t>(tailBits)), text, flip));
         std::int32_t groups = (w - 1) / 8;  // the groups of eight that start before the last eight
         std::uint64_t bits = first;
         for (; groups > 8; groups -= 8, d += 64, sx += 64) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // SSE2 forms of the kernels' inner steps. SSE2 is part of every x86-64 processor, so these are
-// chosen when the compiler targets it; blit.cpp keeps the plain forms for other targets.
+// chosen when the compiler targets it; plain.cpp keeps the plain forms for other targets.
 #if defined(__SSE2__)
 
 #include <emmintrin.h>

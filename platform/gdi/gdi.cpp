@@ -81,7 +81,11 @@ HDC CreateCompatibleDC(HDC hdc) {
 HBITMAP CreateCompatibleBitmap(HDC hdc, std::int32_t cx, std::int32_t cy) {
     const DcObject* dc = gdi::FindDc(hdc);
     if (dc == nullptr) return 0;
-    if (cx == 0 || cy == 0) return gdi::CreationAllowed() ? gdi::StockBitmap() : 0;
+    if (cx == 0 || cy == 0) {
+        if (gdi::CreationAllowed()) return gdi::StockBitmap();
+        gdi::NoteFailedCreation("a bitmap of no pixels");
+        return 0;
+    }
     const bool mono = FormatIsMono(*dc);
     const std::int64_t width = std::llabs(cx), height = std::llabs(cy);
     return AddBitmap(gdi::MakeBitmap(width, height, mono), Described(width, height, mono));

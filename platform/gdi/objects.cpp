@@ -130,4 +130,4 @@ namespace platform {
 CreationFailures FailedCreations() { return gdi::failedCreations; }
 void ForgetCreationFailures() { gdi::failedCreations = {}; }
 
-}  // namespace platform::gdi
+}  // namespace platform

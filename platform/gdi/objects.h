@@ -11,7 +11,6 @@
 #include "platform/gdi/handle_table.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/gdi/pixel_memory.h"
-#include "platform/gdi/testing.h"
 
 // The objects behind the graphics handles, shared by the files that make up gdi.h.
 namespace platform::gdi {
