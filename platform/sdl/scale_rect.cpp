@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/sdl/window_framebuffer.h"
 
 namespace platform::sdl {
 

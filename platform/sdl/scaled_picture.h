@@ -23,7 +23,6 @@ public:
     void Close();
 
     PixelBuffer Pixels() { return {picture_.data(), size_.width, size_.height, size_.width}; }
-    const PictureLayout& Layout() const { return layout_; }
 
     // The window changed size: its surface is taken again and the picture fitted to it.
     void Refit(SDL_Window* window);

@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "platform/gdi.h"
 #include "platform/gdi/pixel_buffer.h"
 
 namespace platform::sdl {
@@ -25,7 +24,8 @@ public:
     void Release();
 
 private:
-    // A 32-bit buffer for the window DC, to be converted into surface_.
+    // A 32-bit buffer for the scaled window pixels where the surface holds another format,
+    // converted into surface_ when presented.
     void TakeBuffer();
 
     SDL_Surface* surface_ = nullptr;        // owned by the window

@@ -25,8 +25,7 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
   let scheduled = false;
 
   // Bytes B, G, R, 0 in memory become R, G, B, 255.
-  const convert = ([x, y, w, h]) => {
-    const pixels = new Uint32Array(HEAPU32.buffer, pixelsAddress, width * height);
+  const convert = (pixels, [x, y, w, h]) => {
     for (let row = y; row < y + h; ++row) {
       for (let i = row * width + x, end = i + w; i < end; ++i) {
         const p = pixels[i];
@@ -37,8 +36,10 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
 
   const flush = () => {
     scheduled = false;
+    // A view made once a flush: the heap may have grown since the last one.
+    const pixels = new Uint32Array(HEAPU32.buffer, pixelsAddress, width * height);
     for (const rect of pending) {
-      convert(rect);
+      convert(pixels, rect);
       context.putImageData(image, 0, 0, rect[0], rect[1], rect[2], rect[3]);
     }
     if (pending.length > 0 && Module["onPresent"]) Module["onPresent"]();

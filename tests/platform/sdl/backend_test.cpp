@@ -58,7 +58,19 @@ TEST_F(SdlBackendTest, ScreenSizeIsTheDesktopsSize) {
     EXPECT_EQ(backend_->ScreenSize(), (Size{desktop.w, desktop.h}));
 }
 
-TEST_F(SdlBackendTest, SurfaceIsTheClientAreaUntilTheWindowCloses) {
+// The window's surface as a grid of 0x00RRGGBB pixels.
+Grid ReadWindow(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    Grid grid{surface->w, surface->h, {}};
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) grid.pixels.push_back(row[x] & 0x00FFFFFFu);
+    }
+    return grid;
+}
+
+TEST_F(SdlBackendTest, ClientPixelsAreTheClientAreaUntilTheWindowCloses) {
     EXPECT_EQ(backend_->ClientPixels().pixels, nullptr);
     ASSERT_TRUE(backend_->OpenWindow("Form1", kStage, true));
     EXPECT_FALSE(backend_->OpenWindow("Form1", kStage, true));
@@ -72,24 +84,13 @@ TEST_F(SdlBackendTest, SurfaceIsTheClientAreaUntilTheWindowCloses) {
     surface.pixels[lastPixel.y * surface.pitch + lastPixel.x] = 0x00FF00FF;
     const Rect rects[] = {{0, 0, kStage.width, kStage.height}, lastPixel};
     backend_->Present(rects);
+    EXPECT_EQ(ReadWindow(OpenedWindow()).at(lastPixel.x, lastPixel.y), 0x00FF00FFu);
     backend_->Present({});
 
     backend_->CloseWindow();
     EXPECT_EQ(backend_->ClientPixels().pixels, nullptr);
     backend_->Present(rects);
     backend_->CloseWindow();
-}
-
-// The window's surface as a grid of 0x00RRGGBB pixels.
-Grid ReadWindow(SDL_Window* window) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    Grid grid{surface->w, surface->h, {}};
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) grid.pixels.push_back(row[x] & 0x00FFFFFFu);
-    }
-    return grid;
 }
 
 // A picture shown on black in a window of `size`: each pixel a scale x scale block, from (x, y).

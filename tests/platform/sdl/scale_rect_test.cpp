@@ -5,7 +5,6 @@
 
 #include "platform/sdl/picture_layout.h"
 #include "platform/sdl/scale_rect.h"
-#include "platform/sdl/window_framebuffer.h"
 #include "tests/support/pixels.h"
 
 namespace platform::sdl {
