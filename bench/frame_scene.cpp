@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "platform/gdi/pixel_buffer.h"
-
 namespace frame_bench {
 
 void CopyBackground(const Scene& scene, std::uint32_t* pixels, std::int32_t pitch) {

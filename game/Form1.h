@@ -31,7 +31,7 @@ private:
     static constexpr Boolean True = -1;
     static constexpr Boolean False = 0;
     static constexpr std::int32_t kShipCells = game::kShipSheet.cellsAcross;
-    // The roster from here on moves and is drawn; the extra-large asteroids before it stay still.
+    // The roster from here on moves and is drawn; the extra-large asteroids before it are made but never drawn.
     static constexpr std::int32_t kFirstHandledIndex = 5;
 
     // Taken once at the start of each GameLoop call, never refreshed while frames run.

@@ -7,7 +7,7 @@
 #include "platform/host/backend.h"
 
 // What the game makes at start-up, worked out from its pictures' sizes before any is loaded.
-// The game's own pictures need about 18 MB on a 1920 x 1080 screen; the budget leaves ample room.
+// The game's own pictures and surfaces need about 10 MB on a 1920 x 1080 screen; the budget leaves ample room.
 inline constexpr std::int64_t kStartUpBudgetBytes = std::int64_t{256} << 20;
 
 // One picture: its decoded copy and bitmap, and for a sheet its mask and the mask's build
