@@ -55,6 +55,17 @@ void Paste(Picture& dest, const Picture& source, int left, int top) {
     }
 }
 
+Picture Cut(const Picture& source, int left, int top, int width, int height) {
+    Picture part = BlankPicture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            part.pixels[IndexOf(part, x, y)] = source.pixels[IndexOf(source, left + x, top + y)];
+            part.inside[IndexOf(part, x, y)] = source.inside[IndexOf(source, left + x, top + y)];
+        }
+    }
+    return part;
+}
+
 platform::bmp::Image ToImage(const Picture& picture) {
     platform::bmp::Image image;
     image.width = picture.width;

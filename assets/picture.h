@@ -32,6 +32,9 @@ Picture BlankPicture(int width, int height);
 // Copies `source` into `dest` with its top-left corner at (left, top); it must fit.
 void Paste(Picture& dest, const Picture& source, int left, int top);
 
+// The part of `source` of that size with its top-left corner at (left, top); it must fit.
+Picture Cut(const Picture& source, int left, int top, int width, int height);
+
 platform::bmp::Image ToImage(const Picture& picture);
 
 }  // namespace assets

@@ -6,7 +6,7 @@
 
 namespace test_support {
 
-std::optional<Screenshot> ReadPng(const std::string& path) {
+std::optional<Screenshot> ReadPngWithAlpha(const std::string& path) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -20,7 +20,13 @@ std::optional<Screenshot> ReadPng(const std::string& path) {
         png_image_free(&image);
         return std::nullopt;
     }
-    for (std::uint32_t& pixel : shot.pixels) pixel &= 0x00FFFFFFu;
+    return shot;
+}
+
+std::optional<Screenshot> ReadPng(const std::string& path) {
+    std::optional<Screenshot> shot = ReadPngWithAlpha(path);
+    if (shot)
+        for (std::uint32_t& pixel : shot->pixels) pixel &= 0x00FFFFFFu;
     return shot;
 }
 

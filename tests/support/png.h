@@ -7,7 +7,8 @@
 
 namespace test_support {
 
-// A picture of the screen or of a window, 0x00RRGGBB, top row first.
+// A picture of the screen or of a window, 0x00RRGGBB (0xAARRGGBB as ReadPngWithAlpha gives it),
+// top row first.
 struct Screenshot {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -20,5 +21,8 @@ struct Screenshot {
 
 // The PNG file's pixels; nothing when it cannot be read.
 std::optional<Screenshot> ReadPng(const std::string& path);
+
+// The same, with each pixel's alpha in its top byte.
+std::optional<Screenshot> ReadPngWithAlpha(const std::string& path);
 
 }  // namespace test_support

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "assets/picture.h"
+#include "assets/png_writer.h"
+
+namespace assets {
+
+// The shape in `picture` (its pixels not of the key colour) on a transparent square of `side`
+// pixels: cut to its bounds, scaled by nearest neighbour by the largest whole factor that fits,
+// and centred. A shape larger than the square is shrunk instead, keeping every n-th pixel for the
+// smallest whole n that fits.
+RgbaImage DrawIcon(const Picture& picture, int side);
+
+}  // namespace assets
