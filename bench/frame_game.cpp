@@ -80,10 +80,9 @@ std::vector<std::uint32_t> CopyOfStage(platform::HDC stage) {
     if (mGDI::CreateBitmapDC(false, dc, bitmap, old, kScreenWidth, kScreenHeight)) {
         platform::BitBlt(dc, 0, 0, kScreenWidth, kScreenHeight, stage, 0, 0, platform::SRCCOPY);
         const platform::PixelBuffer buffer = platform::BitmapPixels(bitmap);
-        for (std::int32_t y = 0; y < buffer.height; ++y) {
-            const std::uint32_t* row = buffer.pixels + std::ptrdiff_t{y} * buffer.pitch;
-            pixels.insert(pixels.end(), row, row + buffer.width);
-        }
+        for (std::int32_t y = 0; y < buffer.height; ++y)
+            pixels.insert(pixels.end(), platform::Row(buffer, y),
+                          platform::Row(buffer, y) + buffer.width);
     }
     mGDI::DestroyBitmapDC(dc, bitmap, old);
     return pixels;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -34,6 +35,18 @@ struct PixelBuffer {
     std::int32_t height = 0;
     std::int32_t pitch = 0;
 };
+
+// The first pixel of row `y`.
+inline std::uint32_t* Row(const PixelBuffer& buffer, std::int32_t y) {
+    return buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.pitch;
+}
+
+// Sets the part of `rect` that lies on the buffer to `stored`.
+inline void Fill(const PixelBuffer& buffer, const Rect& rect, std::uint32_t stored) {
+    const Rect part = ClipRect(rect, buffer.width, buffer.height);
+    for (std::int32_t y = part.y; y < part.y + part.h; ++y)
+        std::fill_n(Row(buffer, y) + part.x, part.w, stored);
+}
 
 // A COLORREF in the 0x00RRGGBB storage order, and back.
 constexpr std::uint32_t ToStored(COLORREF c) {

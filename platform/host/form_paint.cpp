@@ -17,15 +17,6 @@ constexpr std::int32_t kGlyphHeight = kGlyphRows * kScale;
 constexpr std::int32_t kAdvance = (kGlyphColumns + 1) * kScale;
 constexpr std::uint32_t kTextColour = 0x00000000;
 
-// Fills the part of `rect` that lies on the surface.
-void Fill(const PixelBuffer& surface, const Rect& rect, std::uint32_t stored) {
-    const Rect part = ClipRect(rect, surface.width, surface.height);
-    for (std::int32_t row = part.y; row < part.y + part.h; ++row) {
-        std::uint32_t* line = surface.pixels + static_cast<std::ptrdiff_t>(row) * surface.pitch;
-        std::fill(line + part.x, line + part.x + part.w, stored);
-    }
-}
-
 void DrawGlyph(const PixelBuffer& surface, const Glyph& glyph, std::int32_t x, std::int32_t y) {
     constexpr unsigned kLeftmost = 1u << (kGlyphColumns - 1);
     for (std::int32_t row = 0; row < kGlyphRows; ++row)

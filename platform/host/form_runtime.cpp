@@ -154,10 +154,8 @@ void FormRuntimeAccess::Unloading(Form& form) {
     image.height = surface.height;
     image.mono = false;
     image.pixels.clear();
-    for (std::int32_t y = 0; y < surface.height; ++y) {
-        const std::uint32_t* row = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-        image.pixels.insert(image.pixels.end(), row, row + surface.width);
-    }
+    for (std::int32_t y = 0; y < surface.height; ++y)
+        image.pixels.insert(image.pixels.end(), Row(surface, y), Row(surface, y) + surface.width);
     if (runtime.shown == &form) runtime.shown = nullptr;
 }
 

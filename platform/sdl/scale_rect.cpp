@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace platform::sdl {
 
 namespace {
-
-std::uint32_t* Row(const PixelBuffer& buffer, std::int32_t y) {
-    return buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.pitch;
-}
 
 // `count` pixels, each written `Scale` times: a constant the compiler unrolls and vectorises.
 template <std::int32_t Scale>
@@ -72,11 +67,6 @@ Rect ScaleRect(const PixelBuffer& picture, const Rect& rect, const PixelBuffer& 
     else
         ScaleClipped(picture, window, shown, layout);
     return shown;
-}
-
-void FillPixels(const PixelBuffer& buffer, std::uint32_t stored) {
-    for (std::int32_t y = 0; y < buffer.height; ++y)
-        std::fill_n(Row(buffer, y), buffer.width, stored);
 }
 
 }  // namespace platform::sdl

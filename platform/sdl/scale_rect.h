@@ -12,7 +12,4 @@ namespace platform::sdl {
 Rect ScaleRect(const PixelBuffer& picture, const Rect& rect, const PixelBuffer& window,
                const PictureLayout& layout);
 
-// Sets every pixel of `buffer` to `stored`.
-void FillPixels(const PixelBuffer& buffer, std::uint32_t stored);
-
 }  // namespace platform::sdl

@@ -32,7 +32,7 @@ void ScaledPicture::Refit(SDL_Window* window) {
 
 void ScaledPicture::Present(SDL_Window* window, std::span<const Rect> rects) {
     if (wholePending_) {
-        FillPixels(window_, kBlack);
+        Fill(window_, {0, 0, window_.width, window_.height}, kBlack);
         ScaleRect(Pixels(), {0, 0, size_.width, size_.height}, window_, layout_);
         const Rect whole{0, 0, window_.width, window_.height};
         framebuffer_.Present(window, {&whole, 1});
