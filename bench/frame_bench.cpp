@@ -101,12 +101,12 @@ void Record(const std::string& name, double seconds, std::int64_t allocations) {
 // One timed run of kFrames frames by `play`, added to the totals and recorded under `name`.
 template <class Play>
 void TimeRun(benchmark::State& state, const std::string& name, Totals& totals, Play play) {
-    const std::int64_t allocationsAtStart = support::AllocationCount();
+    const std::int64_t allocationsAtStart = test_support::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     play();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::int64_t allocations = support::AllocationCount() - allocationsAtStart;
+    const std::int64_t allocations = test_support::AllocationCount() - allocationsAtStart;
     state.SetIterationTime(seconds);
     totals.seconds += seconds;
     totals.frames += kFrames;

@@ -185,7 +185,7 @@ GameTiming TimeGame(const std::string& assetFolder, std::int64_t frames) {
             [&](const Form1&, const HeadlessBackend& window, std::span<const Rect> rects) {
         const std::int64_t present = window.PresentCount();
         if (present == 1) {
-            allocationsAtStart = support::AllocationCount();
+            allocationsAtStart = test_support::AllocationCount();
             start = Clock::now();
             return;
         }
@@ -196,7 +196,7 @@ GameTiming TimeGame(const std::string& assetFolder, std::int64_t frames) {
         for (const Rect& rect : rects) timing.presentedPixels += std::int64_t{rect.w} * rect.h;
         if (present == frames + 1) {
             timing.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            timing.allocations = support::AllocationCount() - allocationsAtStart;
+            timing.allocations = test_support::AllocationCount() - allocationsAtStart;
             timing.windowChecksum = WindowChecksum(window);
         }
     });

@@ -21,6 +21,9 @@
 namespace e2e {
 
 using test_support::milliseconds;
+using test_support::Place;
+using test_support::Scene;
+using test_support::Screenshot;
 using Clock = std::chrono::steady_clock;
 
 // The number after "NAME: " in xwininfo's report, e.g. "  Width: 595".

@@ -9,7 +9,7 @@
 namespace {
 
 void WriteSeed(const std::filesystem::path& dir, const std::string& name,
-               const bmp_files::Bytes& bytes) {
+               const bmp_test::Bytes& bytes) {
     std::ofstream out(dir / name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
     int index = 0;
-    for (const auto& c : bmp_files::DecodeCases())
+    for (const auto& c : bmp_test::DecodeCases())
         WriteSeed(dir, "good_" + std::to_string(index++) + ".bmp", c.file);
-    for (const auto& c : bmp_files::MalformedCases())
+    for (const auto& c : bmp_test::MalformedCases())
         WriteSeed(dir, "bad_" + std::to_string(index++) + ".bmp", c.file);
     return 0;
 }

@@ -18,8 +18,8 @@ TEST(GameAllocations, TheFrameLoopAllocatesNothingAfterTheFirstFrames) {
     std::int64_t atFrame10 = -1;
     std::int64_t atFrame190 = -1;
     run.watch = [&](std::span<const Rect>, const platform::headless::HeadlessBackend& window) {
-        if (window.PresentCount() == 11) atFrame10 = support::AllocationCount();
-        if (window.PresentCount() == 191) atFrame190 = support::AllocationCount();
+        if (window.PresentCount() == 11) atFrame10 = test_support::AllocationCount();
+        if (window.PresentCount() == 191) atFrame190 = test_support::AllocationCount();
     };
     run.Run();
     ASSERT_GE(atFrame10, 0);

@@ -77,9 +77,9 @@ MeasuredRun RunMeasured(const ProgramFolder& folder, const std::vector<std::stri
 }
 
 // A sheet that states 16384 x 4096 pixels in a few bytes of run-length codes.
-bmp_files::Bytes HugeRle8() {
-    return bmp_files::File({.width = 16384, .height = 4096, .bitCount = 8, .compression = 1,
-                            .colorsUsed = 2, .palette = {bmp_files::K, bmp_files::W}},
+bmp_test::Bytes HugeRle8() {
+    return bmp_test::File({.width = 16384, .height = 4096, .bitCount = 8, .compression = 1,
+                            .colorsUsed = 2, .palette = {bmp_test::K, bmp_test::W}},
                            {0, 1});
 }
 

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, AScriptedCloseEndsWithStatus0AndTheScreenshotAndStats) {
     ASSERT_TRUE(shot) << "no readable shot.png";
     ASSERT_EQ(shot->width, kStageWidth);
     ASSERT_EQ(shot->height, kStageHeight);
-    const e2e::Scene scene(Dir());
+    const test_support::Scene scene(Dir());
     ASSERT_TRUE(scene.Valid());
     EXPECT_TRUE(scene.ShowsShipCell(*shot, 1, scene.ShipHome())) << "the ship's first cell";
     // Asteroids start in the top-left quarter and move at most 8 pixels a frame; one that wraps

@@ -23,8 +23,8 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace support {
+namespace test_support {
 
 std::int64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
-}  // namespace support
+}  // namespace test_support

@@ -1,6 +1,6 @@
 #include "tests/support/scene.h"
 
-namespace e2e {
+namespace test_support {
 
 Scene::Scene(const std::string& folder) {
     if (auto tile = platform::bmp::ReadFile(game::PathIn(folder, game::kBackgroundTile))) tile_ = std::move(*tile);
@@ -73,4 +73,4 @@ std::uint32_t Scene::TileAt(std::int32_t x, std::int32_t y) const {
     return tile_.pixels[static_cast<std::size_t>(y % tile_.height) * tile_.width + x % tile_.width];
 }
 
-}  // namespace e2e
+}  // namespace test_support

@@ -9,9 +9,7 @@
 #include "platform/bmp/bmp.h"
 #include "tests/support/png.h"
 
-namespace e2e {
-
-using test_support::Screenshot;
+namespace test_support {
 
 struct Place {
     std::int32_t x = 0;
@@ -56,4 +54,4 @@ private:
     std::int32_t cellWidth_ = 0;
 };
 
-}  // namespace e2e
+}  // namespace test_support

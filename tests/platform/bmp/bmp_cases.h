@@ -7,7 +7,7 @@
 #include "tests/platform/bmp/bmp_files.h"
 
 // Every variant the decoder reads, and files it must refuse.
-namespace bmp_files {
+namespace bmp_test {
 
 inline constexpr std::uint32_t kRle8 = 1;
 inline constexpr std::uint32_t kRle4 = 2;
@@ -296,4 +296,4 @@ inline std::vector<MalformedCase> MalformedCases() {
     return cases;
 }
 
-}  // namespace bmp_files
+}  // namespace bmp_test

@@ -10,7 +10,7 @@
 #include <vector>
 
 // Bitmap files built from bytes: the decoder's test cases, also the fuzzer's seeds.
-namespace bmp_files {
+namespace bmp_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -130,4 +130,4 @@ inline Header Rgb3x2Header(std::uint32_t headerSize) {
     return {.headerSize = headerSize, .width = 3, .height = 2};
 }
 
-}  // namespace bmp_files
+}  // namespace bmp_test

@@ -38,7 +38,7 @@ void ExpectImage(const std::optional<Image>& image, std::int32_t width, std::int
                                      << Grid(image->width, image->pixels);
 }
 
-class BmpDecodes : public testing::TestWithParam<bmp_files::DecodeCase> {};
+class BmpDecodes : public testing::TestWithParam<bmp_test::DecodeCase> {};
 
 TEST_P(BmpDecodes, PixelForPixel) {
     const auto& c = GetParam();
@@ -56,38 +56,38 @@ TEST_P(BmpDecodes, DimensionsFromTheFirstBytes) {
     EXPECT_EQ(size->height, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, BmpDecodes, testing::ValuesIn(bmp_files::DecodeCases()),
+INSTANTIATE_TEST_SUITE_P(Variants, BmpDecodes, testing::ValuesIn(bmp_test::DecodeCases()),
                          [](const auto& info) { return test_support::ParamName(info.param.name); });
 
-class BmpRefuses : public testing::TestWithParam<bmp_files::MalformedCase> {};
+class BmpRefuses : public testing::TestWithParam<bmp_test::MalformedCase> {};
 
 TEST_P(BmpRefuses, MalformedFile) {
     EXPECT_FALSE(platform::bmp::Decode(GetParam().file).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, BmpRefuses, testing::ValuesIn(bmp_files::MalformedCases()),
+INSTANTIATE_TEST_SUITE_P(Malformed, BmpRefuses, testing::ValuesIn(bmp_test::MalformedCases()),
                          [](const auto& info) { return test_support::ParamName(info.param.name); });
 
 TEST(BmpDecode, AcceptsSidesUpToTheLimit) {
-    using bmp_files::File;
+    using bmp_test::File;
     const std::int32_t side = platform::bmp::kMaxSide;
-    const std::vector<std::uint32_t> palette = bmp_files::FullPalette({bmp_files::R}, 256);
+    const std::vector<std::uint32_t> palette = bmp_test::FullPalette({bmp_test::R}, 256);
     const auto wide = platform::bmp::Decode(
-        File({.width = side, .bitCount = 8, .palette = palette}, bmp_files::Bytes(side, 0)));
-    ExpectImage(wide, side, 1, false, std::vector<std::uint32_t>(side, bmp_files::R));
+        File({.width = side, .bitCount = 8, .palette = palette}, bmp_test::Bytes(side, 0)));
+    ExpectImage(wide, side, 1, false, std::vector<std::uint32_t>(side, bmp_test::R));
     const auto tall = platform::bmp::Decode(
-        File({.height = -side, .bitCount = 8, .palette = palette}, bmp_files::Bytes(4 * side, 0)));
-    ExpectImage(tall, 1, side, false, std::vector<std::uint32_t>(side, bmp_files::R));
+        File({.height = -side, .bitCount = 8, .palette = palette}, bmp_test::Bytes(4 * side, 0)));
+    ExpectImage(tall, 1, side, false, std::vector<std::uint32_t>(side, bmp_test::R));
 }
 
 TEST(BmpDimensions, ComeFromHeadersWhosePixelsAreMissingButNotFromBadHeaders) {
-    using bmp_files::File;
+    using bmp_test::File;
     const auto rowless = platform::bmp::ReadDimensions(
         File({.width = 8192, .height = 4096, .bitCount = 32}, {}));
     ASSERT_TRUE(rowless.has_value()) << "a short file states its size";
     EXPECT_EQ(rowless->width, 8192);
     EXPECT_EQ(rowless->height, 4096);
-    for (const bmp_files::MalformedCase& c : bmp_files::MalformedCases()) {
+    for (const bmp_test::MalformedCase& c : bmp_test::MalformedCases()) {
         const bool badHeader = c.name.rfind("size ", 0) == 0 || c.name.rfind("RLE8 size", 0) == 0 ||
                                c.name.find("header size") != std::string::npos;
         if (badHeader) {
@@ -105,13 +105,13 @@ Image Patterned(std::int32_t width, std::int32_t height) {
 
 TEST(BmpEncode24, WritesABottomUpFileThatDecodesBack) {
     const Image image = Patterned(3, 2);
-    const bmp_files::Bytes file = platform::bmp::Encode24(image);
+    const bmp_test::Bytes file = platform::bmp::Encode24(image);
     ASSERT_EQ(file.size(), 14u + 40u + 2 * 12u);  // rows of 9 bytes padded to 12
     EXPECT_EQ(file[28], 24);  // bits per pixel
     EXPECT_EQ(file[22], 2);   // positive height: bottom-up
     const std::uint32_t bottomLeft = image.pixels[3];
-    EXPECT_EQ(bmp_files::Bytes(file.begin() + 54, file.begin() + 57),
-              (bmp_files::Bytes{std::uint8_t(bottomLeft), std::uint8_t(bottomLeft >> 8),
+    EXPECT_EQ(bmp_test::Bytes(file.begin() + 54, file.begin() + 57),
+              (bmp_test::Bytes{std::uint8_t(bottomLeft), std::uint8_t(bottomLeft >> 8),
                                 std::uint8_t(bottomLeft >> 16)}));
     ExpectImage(platform::bmp::Decode(file), 3, 2, false, image.pixels);
 }
@@ -156,7 +156,7 @@ TEST_F(BmpReadFile, RefusesAnImageLargerThanMemoryCanHold) {
 #if defined(SPRITE_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #else
-    using namespace bmp_files;
+    using namespace bmp_test;
     const Header huge = {.width = 8192, .height = 8192, .bitCount = 8, .compression = kRle8,
                          .colorsUsed = 2, .palette = {K, W}};
     const std::string path = dir_.WriteFile("huge.bmp", File(huge, {0, 1}));

@@ -40,7 +40,7 @@ TEST(LoadImage, AColourFileGivesAColourBitmapOfItsPixels) {
 }
 
 TEST(LoadImage, ABlackAndWhiteOneBitFileGivesAOneBitBitmap) {
-    using namespace bmp_files;
+    using namespace bmp_test;
     const Bytes file = File({.width = 3, .height = 2, .bitCount = 1, .palette = {K, W}},
                             Rows({{0b01000000}, {0b10100000}}));  // bottom row first
     const test_support::TempDir dir;
