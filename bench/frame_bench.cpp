@@ -92,13 +92,19 @@ void Report(benchmark::State& state, const Totals& totals) {
     state.counters["allocs"] = static_cast<double>(totals.allocations);
 }
 
-void Record(const std::string& name, double seconds, std::int64_t allocations) {
+// One timed run of kFrames frames, added to the totals and recorded under `name`.
+void Count(benchmark::State& state, const std::string& name, Totals& totals, double seconds,
+           std::int64_t allocations) {
+    state.SetIterationTime(seconds);
+    totals.seconds += seconds;
+    totals.frames += kFrames;
+    totals.allocations += allocations;
     Runs& runs = AllRuns()[name];
     runs.seconds.push_back(seconds);
     runs.allocations += allocations;
 }
 
-// One timed run of kFrames frames by `play`, added to the totals and recorded under `name`.
+// Times one run of kFrames frames by `play` and counts it.
 template <class Play>
 void TimeRun(benchmark::State& state, const std::string& name, Totals& totals, Play play) {
     const std::int64_t allocationsAtStart = test_support::AllocationCount();
@@ -106,12 +112,7 @@ void TimeRun(benchmark::State& state, const std::string& name, Totals& totals, P
     play();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::int64_t allocations = test_support::AllocationCount() - allocationsAtStart;
-    state.SetIterationTime(seconds);
-    totals.seconds += seconds;
-    totals.frames += kFrames;
-    totals.allocations += allocations;
-    Record(name, seconds, allocations);
+    Count(state, name, totals, seconds, test_support::AllocationCount() - allocationsAtStart);
 }
 
 void BM_Ours(benchmark::State& state) {
@@ -123,13 +124,9 @@ void BM_Ours(benchmark::State& state) {
     double firstFrame = 0.0;
     for (auto _ : state) {
         const GameTiming timing = TimeGame(FRAME_BENCH_ASSETS, kFrames);
-        state.SetIterationTime(timing.seconds);
         if (timing.windowChecksum != scene.windowChecksum)
             return Fail(state, "the game's window differs from the recorded run's");
-        totals.seconds += timing.seconds;
-        totals.frames += kFrames;
-        totals.allocations += timing.allocations;
-        Record("ours", timing.seconds, timing.allocations);
+        Count(state, "ours", totals, timing.seconds, timing.allocations);
         presented += timing.presentedPixels;
         firstFrame += timing.firstFrameSeconds;
     }
