@@ -51,10 +51,6 @@ bool HeadlessBackend::WaitEvent(WindowEvent& event,
     return false;
 }
 
-void HeadlessBackend::ShowMessage(const std::string& title, const std::string& text) {
-    messages_.push_back(title + ": " + text);
-}
-
 void HeadlessBackend::ResizeWindow(Size clientSize) {
     if (!open_ || clientSize.width <= 0 || clientSize.height <= 0) return;
     resizes_.push_back(clientSize);

@@ -29,7 +29,8 @@ public:
     bool WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) override;
     // No display: unpaced unless the host is given a rate.
     double RefreshRate() const override { return 0.0; }
-    void ShowMessage(const std::string& title, const std::string& text) override;
+    // No one to show it to: the host has already put the message on standard error.
+    void ShowMessage(const std::string&, const std::string&) override {}
 
     // The window as a window system would change it.
     void Queue(WindowEvent event) { events_.push_back(event); }
@@ -48,7 +49,6 @@ public:
     // Called with every batch presented, while it is presented.
     void OnPresent(PresentObserver observer) { observer_ = std::move(observer); }
     std::int64_t PresentCount() const { return presentCount_; }
-    const std::vector<std::string>& Messages() const { return messages_; }
 
 private:
     void SetClientSize(Size clientSize);
@@ -62,7 +62,6 @@ private:
     std::deque<Size> resizes_;  // one for each queued Resized event
     PresentObserver observer_;
     std::int64_t presentCount_ = 0;
-    std::vector<std::string> messages_;
 };
 
 }  // namespace platform::headless
