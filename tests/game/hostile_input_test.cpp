@@ -100,7 +100,8 @@ void Write(const ProgramFolder& folder, const std::string& name, const std::stri
     folder.WriteFile(name, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-const std::vector<std::string> kPlay = {"--headless", "--frames", "3"};
+// Three frames headless, then the window's pixels as shot.png: a refused run leaves no shot.
+const std::vector<std::string> kPlay = {"--headless", "--frames", "3", "--screenshot", "shot.png"};
 
 std::vector<std::string> Play(std::vector<std::string> more) {
     std::vector<std::string> args = kPlay;
@@ -136,8 +137,11 @@ std::vector<HostileCase> Cases() {
          },
          kPlay, 2, "/" + medium + ": is not a regular file\n"},
         {"asset_cannot_be_read",
-         [=](const ProgramFolder& f) { chmod((f.path() / medium).c_str(), 0); }, kPlay, 2,
-         "/" + medium + ": cannot be read (Permission denied)\n", true, 10.0, true},
+         [=](const ProgramFolder& f) {
+             chmod((f.path() / medium).c_str(), 0);
+             chmod(f.path().c_str(), 0777);  // where the ordinary user could leave a shot
+         },
+         kPlay, 2, "/" + medium + ": cannot be read (Permission denied)\n", true, 10.0, true},
         {"keys_from_a_folder",
          [](const ProgramFolder& f) { fs::create_directory(f.path() / "keys"); },
          Play({"--keys", "keys"}), 2, "keys: is a folder\n", false},
@@ -208,6 +212,7 @@ TEST(HostileInput, KeysAreReadFromAFifo) {
     const MeasuredRun run = RunMeasured(folder, Play({"--keys", "keys"}));
     waitpid(writer, nullptr, 0);
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(folder.path() / "shot.png")) << "a run that plays leaves its shot";
 }
 
 TEST(HostileInput, ASurfaceNotMadeAtStartUpEndsTheGameBeforeItsWindowOpens) {
