@@ -4,6 +4,7 @@
 #include <vector>
 #include <utility>
 
+#include "platform/bmp/bmp.h"
 #include "tests/platform/bmp/bmp_files.h"
 
 // Every variant the decoder reads, and files it must refuse.
@@ -174,6 +175,44 @@ inline void AddRleCases(std::vector<DecodeCase>& cases) {
                      {K, K, K, R, G, B}});
 }
 
+// A colour of its own for each pixel of a picture up to 256 pixels wide.
+inline std::uint32_t Distinct(std::int32_t x, std::int32_t y) {
+    return static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x) << 8 | 0x5A;
+}
+
+// Pictures whose rows run past the first kHeaderBytes of their file, what a header read takes,
+// with and without a palette. Their rows of 40 pixels need no padding.
+inline void AddLongerThanTheHeaderReadCases(std::vector<DecodeCase>& cases) {
+    constexpr std::int32_t width = 40;
+    const auto rgbHeight = static_cast<std::int32_t>(platform::bmp::kHeaderBytes / (width * 3) + 2);
+    Bytes rgbRows;  // bottom-up
+    for (std::int32_t y = rgbHeight - 1; y >= 0; --y)
+        for (std::int32_t x = 0; x < width; ++x)
+            for (int shift : {0, 8, 16}) rgbRows.push_back(std::uint8_t(Distinct(x, y) >> shift));
+    std::vector<std::uint32_t> rgbPixels;
+    for (std::int32_t y = 0; y < rgbHeight; ++y)
+        for (std::int32_t x = 0; x < width; ++x) rgbPixels.push_back(Distinct(x, y));
+    cases.push_back({"24-bit rows past the header read",
+                     File({.width = width, .height = rgbHeight}, rgbRows), width, rgbHeight, false,
+                     rgbPixels});
+
+    std::vector<std::uint32_t> palette;
+    for (std::int32_t i = 0; i < 256; ++i) palette.push_back(Distinct(i, 0xA5));
+    const auto indexedHeight = static_cast<std::int32_t>(platform::bmp::kHeaderBytes / width + 2);
+    Bytes indices;  // top-down
+    std::vector<std::uint32_t> indexedPixels;
+    for (std::int32_t y = 0; y < indexedHeight; ++y)
+        for (std::int32_t x = 0; x < width; ++x) {
+            indices.push_back(std::uint8_t(x + 3 * y));
+            indexedPixels.push_back(palette[std::uint8_t(x + 3 * y)]);
+        }
+    cases.push_back({"8-bit full palette, rows past the header read",
+                     File({.width = width, .height = -indexedHeight, .bitCount = 8,
+                           .palette = palette},
+                          indices),
+                     width, indexedHeight, false, indexedPixels});
+}
+
 inline std::vector<DecodeCase> DecodeCases() {
     std::vector<DecodeCase> cases;
     AddHeaderSizeCases(cases);
@@ -181,6 +220,7 @@ inline std::vector<DecodeCase> DecodeCases() {
     AddOffsetCases(cases);
     AddMaskedCases(cases);
     AddRleCases(cases);
+    AddLongerThanTheHeaderReadCases(cases);
     return cases;
 }
 
@@ -204,7 +244,7 @@ inline void AddTruncatedCases(std::vector<MalformedCase>& cases) {
     cases.push_back({"header size 0", WithU32(rgb, 14, 0)});
     cases.push_back({"ends inside the file header", Truncated(rgb, 10)});
     cases.push_back({"ends inside the info header", Truncated(rgb, 30)});
-    cases.push_back({"ends inside the pixel rows", Truncated(rgb, rgb.size() - 4)});
+    cases.push_back({"ends inside the pixel rows", Truncated(rgb, rgb.size() - 4), {{3, 2}}});
     cases.push_back({"ends inside the palette",
                      File({.bitCount = 8, .palette = FullPalette({}, 16)}, {0, 0, 0, 0})});
     cases.push_back({"ends inside the core palette",
@@ -217,6 +257,8 @@ inline void AddTruncatedCases(std::vector<MalformedCase>& cases) {
                                14 + 40 + 6)});
     cases.push_back({"16384 x 16384 without its pixel rows",
                      File({.width = 16384, .height = 16384}, {0, 0, 0, 0})});
+    cases.push_back({"8192 x 4096 without its pixel rows",
+                     File({.width = 8192, .height = 4096, .bitCount = 32}, {}), {{8192, 4096}}});
 }
 
 inline void AddSizeCases(std::vector<MalformedCase>& cases) {
@@ -279,12 +321,12 @@ inline void AddRleTruncatedCases(std::vector<MalformedCase>& cases) {
         {"RLE8 ends inside an absolute run", {0, 4, 1, 1}},
         {"RLE8 ends inside a delta", {0, 2, 1}},
     };
-    for (const auto& [name, data] : codes) cases.push_back({name, File(rle8, data)});
+    for (const auto& [name, data] : codes) cases.push_back({name, File(rle8, data), {{2, 2}}});
     Header farOffset = rle8;
     farOffset.offBits = 10000;
     Bytes shortFile = File(farOffset, {0, 1});
     shortFile.resize(14 + 40 + 8 + 2);
-    cases.push_back({"RLE8 bfOffBits past the end of the file", shortFile});
+    cases.push_back({"RLE8 bfOffBits past the end of the file", shortFile, {{2, 2}}});
 }
 
 inline std::vector<MalformedCase> MalformedCases() {

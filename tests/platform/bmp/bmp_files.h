@@ -115,9 +115,17 @@ struct DecodeCase {
     std::vector<std::uint32_t> pixels;  // top row first
 };
 
+// A picture's size as its headers state it.
+struct StatedSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
 struct MalformedCase {
     std::string name;
     Bytes file;
+    // What the headers alone give: a size when only what follows them is wrong, else nothing.
+    std::optional<StatedSize> statedSize = {};
 };
 
 // A 3 x 2 24-bit image: top row B G R, bottom row W D K.

@@ -65,6 +65,19 @@ TEST_P(BmpRefuses, MalformedFile) {
     EXPECT_FALSE(platform::bmp::Decode(GetParam().file).has_value());
 }
 
+// Sound headers state their size even when what follows them is wrong; others state none.
+TEST_P(BmpRefuses, ButItsHeadersStateTheirSizeOnlyWhenSound) {
+    const auto& c = GetParam();
+    const auto size = platform::bmp::ReadDimensions(c.file);
+    if (!c.statedSize) {
+        EXPECT_FALSE(size.has_value()) << "a size from bad headers";
+        return;
+    }
+    ASSERT_TRUE(size.has_value()) << "no size from sound headers";
+    EXPECT_EQ(size->width, c.statedSize->width);
+    EXPECT_EQ(size->height, c.statedSize->height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Malformed, BmpRefuses, testing::ValuesIn(bmp_test::MalformedCases()),
                          [](const auto& info) { return test_support::ParamName(info.param.name); });
 
@@ -78,22 +91,6 @@ TEST(BmpDecode, AcceptsSidesUpToTheLimit) {
     const auto tall = platform::bmp::Decode(
         File({.height = -side, .bitCount = 8, .palette = palette}, bmp_test::Bytes(4 * side, 0)));
     ExpectImage(tall, 1, side, false, std::vector<std::uint32_t>(side, bmp_test::R));
-}
-
-TEST(BmpDimensions, ComeFromHeadersWhosePixelsAreMissingButNotFromBadHeaders) {
-    using bmp_test::File;
-    const auto rowless = platform::bmp::ReadDimensions(
-        File({.width = 8192, .height = 4096, .bitCount = 32}, {}));
-    ASSERT_TRUE(rowless.has_value()) << "a short file states its size";
-    EXPECT_EQ(rowless->width, 8192);
-    EXPECT_EQ(rowless->height, 4096);
-    for (const bmp_test::MalformedCase& c : bmp_test::MalformedCases()) {
-        const bool badHeader = c.name.rfind("size ", 0) == 0 || c.name.rfind("RLE8 size", 0) == 0 ||
-                               c.name.find("header size") != std::string::npos;
-        if (badHeader) {
-            EXPECT_FALSE(platform::bmp::ReadDimensions(c.file).has_value()) << c.name;
-        }
-    }
 }
 
 Image Patterned(std::int32_t width, std::int32_t height) {
