@@ -1,21 +1,16 @@
 // The program in a web page. The page hands over its address's settings as the command line
-// (--frames, --keys, --stats) and shows what the program writes and its exit status.
-#include <cstdio>
+// (--frames, --keys, --stats, --fps) and shows what the program writes and its exit status.
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/Form1.h"
-#include "game/asset_check.h"
 #include "game/assets.h"
-#include "game/key_file.h"
-#include "game/options.h"
-#include "game/start_up_check.h"
+#include "game/start_up.h"
 #include "game/stats.h"
-#include "platform/gdi/creation_failures.h"
-#include "platform/host.h"
 #include "platform/host/backend.h"
 #include "platform/host/form_runtime.h"
 #include "platform/web/page_files.h"
@@ -23,50 +18,47 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
 // Where the pictures land in the program's own file system.
 constexpr const char* kFolder = "/game";
+
+// The page always plays in its canvas, at the largest whole scale that fits, and either at the
+// display's rate or flat out.
+std::optional<std::string> NotInThePage(const Options& options) {
+    if (options.headless) return "--headless: the page plays in its canvas";
+    if (!options.screenshotFile.empty()) return "--screenshot: the page writes no files";
+    if (options.scale) return "--scale: the page shows the largest whole scale that fits";
+    if (options.fps && *options.fps != 0.0)
+        return "--fps: the page runs at the display's rate, or flat out with 0";
+    return std::nullopt;
+}
+
+std::unique_ptr<platform::Backend> MakeBackend(const Options& options, std::string&) {
+    return std::make_unique<platform::web::WebBackend>(options.fps == 0.0);
+}
+
+void FetchPictures() {
+    std::vector<std::string> files;
+    for (const game::Asset& asset : game::kAssets) files.emplace_back(asset.file);
+    platform::web::FetchPageFiles(files, kFolder);
+}
 
 // Once the first frame has waited for the browser, main runs on in the browser's callbacks,
 // where a returned status reaches no one: exit() hands it to the page.
 [[noreturn]] void End(int status) { std::exit(status); }
 
-[[noreturn]] void Refuse(const std::string& line) {
-    std::fprintf(stderr, "asteroids: %s\n", line.c_str());
-    End(kUsageError);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    std::string error;
-    const std::optional<Options> options = ParseOptions(args, error);
-    if (!options) Refuse(error);
-
-    platform::HostOptions host;
-    host.closeAfterFrames = options->frames;
-    host.checkBeforeShow = StartUpHoles;
-    if (!options->keysFile.empty()) {
-        auto keys = ReadKeyFile(options->keysFile, error);
-        if (!keys) Refuse(error);
-        host.keys = std::move(*keys);
-    }
-
-    auto backend = std::make_unique<platform::web::WebBackend>();
-    std::vector<std::string> files;
-    for (const game::Asset& asset : game::kAssets) files.emplace_back(asset.file);
-    platform::web::FetchPageFiles(files, kFolder);
-    platform::App::SetPath(kFolder);
-    if (const std::optional<std::string> problem =
-            CheckAssets(platform::App::Path(), backend->ScreenSize()))
-        Refuse(*problem);
-    platform::InstallBackend(std::move(backend));
-    platform::ConfigureHost(std::move(host));
-    platform::ForgetCreationFailures();
+    // Here, in main, the program may wait for the browser; the start-up does not.
+    FetchPictures();
+    const StartUpNeeds needs{
+        .refusal = NotInThePage, .makeBackend = MakeBackend, .pictureFolder = kFolder};
+    Options options;
+    if (const std::optional<int> status = StartUp(args, needs, options)) End(*status);
 
     const int status = platform::RunForm<Form1>();
-    if (options->stats) PrintRunStats();
+    if (options.stats) PrintRunStats();
     platform::InstallBackend(nullptr);
     End(status);
 }

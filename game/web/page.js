@@ -5,7 +5,7 @@
 //
 // Address settings: frames=N (close after frame N), keys=SCRIPT (a key file's text, lines
 // separated by newlines), stats (frames per second at the end), fps=0 (frames flat out instead
-// of at the display's rate).
+// of at the display's rate). The program honours each or refuses it.
 (() => {
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById("window");
@@ -39,7 +39,7 @@
     page.status = status;
     stop.disabled = true;
     statusLine.textContent = "The game ended with status " + status + ".";
-    if (status !== 0 && message.hidden) showLine(line || page.errors.at(-1) || statusLine.textContent);
+    if (status !== 0 && message.hidden) showLine(line || page.errors.join("\n") || statusLine.textContent);
   }
 
   // In device pixels, so that every game pixel becomes the same whole number of screen pixels.
@@ -54,17 +54,12 @@
   window.addEventListener("resize", layout);
   layout();
 
-  const fps = params.get("fps");
-  if (fps !== null && fps !== "0") {
-    showLine("fps: only 0 (frames flat out) is understood here, not \"" + fps + "\"");
-    end(2, message.textContent);
-    return;
-  }
   const keys = params.get("keys");
   const args = [];
   if (params.has("frames")) args.push("--frames", params.get("frames"));
   if (keys !== null) args.push("--keys", "/keys.txt");
   if (params.has("stats")) args.push("--stats");
+  if (params.has("fps")) args.push("--fps", params.get("fps"));
 
   stop.addEventListener("click", () => {
     stop.disabled = true;
@@ -75,7 +70,6 @@
   window.Module = {
     canvas: canvas,
     arguments: args,
-    flatOut: fps === "0",
     preRun: [() => { if (keys !== null) FS.writeFile("/keys.txt", keys); }],
     print: line => page.output.push(line),
     printErr: line => page.errors.push(line),

@@ -98,8 +98,8 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
 // a message to itself (45 us); a zero timeout would wait at least a few milliseconds.
 let frameChannel = null;
 let frameDone = null;
-Module["nextFrame"] = () => new Promise(resolve => {
-  if (!Module["flatOut"]) {
+Module["nextFrame"] = flatOut => new Promise(resolve => {
+  if (!flatOut) {
     requestAnimationFrame(() => resolve());
     return;
   }

@@ -32,7 +32,7 @@ EM_JS(int, web_take_event, (), {
     return event ? event[0] * 256 + event[1] : -1;
 });
 
-EM_ASYNC_JS(void, web_wait_for_next_frame, (), { await Module.nextFrame(); });
+EM_ASYNC_JS(void, web_wait_for_next_frame, (int flatOut), { await Module.nextFrame(flatOut); });
 
 EM_JS(void, web_show_message, (const char* text), {
     if (Module.showMessage) Module.showMessage(UTF8ToString(text));
@@ -72,7 +72,7 @@ PixelBuffer WebBackend::ClientPixels() {
 void WebBackend::Present(std::span<const Rect> rects) {
     if (!open_) return;
     QueueRects(rects);
-    web_wait_for_next_frame();
+    web_wait_for_next_frame(flatOut_);
 }
 
 void WebBackend::QueueRects(std::span<const Rect> rects) {
@@ -93,7 +93,7 @@ bool WebBackend::PollEvent(WindowEvent& event) {
 bool WebBackend::WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) {
     while (!PollEvent(event)) {
         if (!open_ || std::chrono::steady_clock::now() >= deadline) return false;
-        web_wait_for_next_frame();
+        web_wait_for_next_frame(flatOut_);
     }
     return true;
 }

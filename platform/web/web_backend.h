@@ -16,10 +16,12 @@ namespace platform::web {
 // close request (Module.requestClose).
 //
 // Present also hands the browser its turn: it returns at the next animation frame, so the game
-// runs at the display's rate and pauses in a hidden tab, or, when the page set Module.flatOut,
-// after one message round trip, so frames run as fast as they can while the page stays alive.
+// runs at the display's rate and pauses in a hidden tab, or, flat out, after one message round
+// trip, so frames run as fast as they can while the page stays alive.
 class WebBackend : public Backend {
 public:
+    explicit WebBackend(bool flatOut) : flatOut_(flatOut) {}
+
     Size ScreenSize() const override;
     bool OpenWindow(const std::string& title, Size clientSize, bool resizable) override;
     // The canvas keeps the window's last picture, whole: what was drawn after the last present
@@ -39,6 +41,7 @@ private:
     // The canvas takes them at the browser's next frame.
     void QueueRects(std::span<const Rect> rects);
 
+    bool flatOut_;
     bool open_ = false;
     Size clientSize_;
     std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB

@@ -187,3 +187,19 @@ test("a picture missing from the served folder gives one line in place of the ca
     other.close();
   }
 });
+
+test("a setting the program refuses shows its line and the usage, with status 2", async () => {
+  for (const [query, line] of [
+    ["?fps=30", "asteroids: --fps: the page runs at the display's rate, or flat out with 0"],
+    ["?frames=0", "asteroids: --frames needs a whole number above 0, not \"0\""],
+  ]) {
+    const {page, problems} = await open(query);
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.asteroids.status), 2, query);
+    const shown = await page.textContent("#message");
+    assert.ok(shown.startsWith(`${line}\n\nUsage: asteroids`), shown);
+    assert.ok(await page.isHidden("#window"));
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
+});
