@@ -15,7 +15,7 @@
   const statusLine = document.getElementById("status");
 
   // What tests and measurements read: "loading", "running" or "ended", the exit status, what the
-  // program printed, and when the first picture was presented (ms after navigation).
+  // program printed, and when the game's frame 1 reached the canvas (ms after navigation).
   const page = {state: "loading", status: null, output: [], errors: [], firstFrameMs: null};
   window.asteroids = page;
 
@@ -80,7 +80,9 @@
       stop.disabled = false;
       statusLine.textContent = "Playing.";
     },
-    onPresent: () => { if (page.firstFrameMs === null) page.firstFrameMs = performance.now(); },
+    onPresent: frame => {
+      if (frame >= 1 && page.firstFrameMs === null) page.firstFrameMs = performance.now();
+    },
     showMessage: showLine,
     onExit: status => end(status),
     onAbort: what => end(1, "The program stopped: " + what),

@@ -23,6 +23,7 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
   let area = 0;
   let union = null;  // left, top, right, bottom
   let scheduled = false;
+  let frame = 0;  // the frame that the queued rectangles bring the canvas up to
 
   // Bytes B, G, R, 0 in memory become R, G, B, 255.
   const convert = (pixels, [x, y, w, h]) => {
@@ -42,7 +43,7 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
       convert(pixels, rect);
       context.putImageData(image, 0, 0, rect[0], rect[1], rect[2], rect[3]);
     }
-    if (pending.length > 0 && Module["onPresent"]) Module["onPresent"]();
+    if (pending.length > 0 && Module["onPresent"]) Module["onPresent"](frame);
     pending = [];
     area = 0;
     union = null;
@@ -82,6 +83,7 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
 
   return {
     queue,
+    queuedFrame: shown => { frame = shown; },
     takeEvent: () => events.shift(),
     // The canvas keeps the last picture, all of it up to date.
     close: () => {

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-
+#include "platform/host/form_runtime.h"
 
 // The page's side of the window is canvas_window.js; Module.window is the open window.
 // clang-format off
@@ -21,10 +21,11 @@ EM_JS(void, web_close_window, (), {
     Module.window = null;
 });
 
-// `rects` holds x, y, w, h for each rectangle.
-EM_JS(void, web_queue_rects, (const std::int32_t* rects, int count), {
+// `rects` holds x, y, w, h for each rectangle; with them the canvas shows frame `frame`.
+EM_JS(void, web_queue_rects, (const std::int32_t* rects, int count, double frame), {
     for (let r = rects >> 2; r < (rects >> 2) + count * 4; r += 4)
         Module.window.queue(HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+    Module.window.queuedFrame(frame);
 });
 
 EM_JS(int, web_take_event, (), {
@@ -77,8 +78,10 @@ void WebBackend::Present(std::span<const Rect> rects) {
 
 void WebBackend::QueueRects(std::span<const Rect> rects) {
     static_assert(sizeof(Rect) == 4 * sizeof(std::int32_t));
+    // The pump of frame N presents after counting it; before frame 1 only the form paints itself.
+    const std::int64_t frame = LastRunStats().frames;
     web_queue_rects(reinterpret_cast<const std::int32_t*>(rects.data()),
-                    static_cast<int>(rects.size()));
+                    static_cast<int>(rects.size()), static_cast<double>(frame));
 }
 
 bool WebBackend::PollEvent(WindowEvent& event) {

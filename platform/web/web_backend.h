@@ -38,7 +38,9 @@ public:
     void ShowMessage(const std::string& title, const std::string& text) override;
 
 private:
-    // The canvas takes them at the browser's next frame.
+    // The canvas takes them at the browser's next frame and then tells the page
+    // (Module.onPresent) the number of the frame it shows: 0 for the form's own paint on
+    // showing, which comes before frame 1.
     void QueueRects(std::span<const Rect> rects);
 
     bool flatOut_;

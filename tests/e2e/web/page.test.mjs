@@ -111,6 +111,32 @@ test("after 120 scripted frames the canvas equals the native program's screensho
   }
 });
 
+test("the first frame's time is taken as the game's frame 1 reaches the canvas", async () => {
+  const shot = join(scratch, "frame1.png");
+  execFileSync(native, ["--headless", "--frames", "1", "--screenshot", shot]);
+  // The canvas as it is the moment the page sets firstFrameMs.
+  const watch = () => {
+    let page;
+    Object.defineProperty(window, "asteroids", {get: () => page, set: value => {
+      page = value;
+      let ms = value.firstFrameMs;
+      Object.defineProperty(value, "firstFrameMs", {get: () => ms, set: to => {
+        ms = to;
+        window.atFirstFrame = value.canvasPixels();
+      }});
+    }});
+  };
+  const {page, problems} = await open("", origin, watch);
+  await running(page);
+  const {pixels, width, height} = await page.evaluate(() => {
+    const canvas = document.getElementById("window");
+    return {pixels: window.atFirstFrame, width: canvas.width, height: canvas.height};
+  });
+  assert.equal(firstDifference(canvasPicture(pixels, width, height), readPng(shot)), null);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test("real keys turn the ship and Space jumps it, without scrolling the page", async () => {
   const {page, problems} = await open();
   await running(page);
