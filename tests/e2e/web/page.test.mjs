@@ -7,6 +7,7 @@ import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {after, before, test} from "node:test";
 import {fileURLToPath} from "node:url";
+import util from "node:util";
 
 import {serve} from "../../../scripts/static_server.mjs";
 import {launchBrowser} from "./browser.mjs";
@@ -51,6 +52,15 @@ async function open(query = "", from = origin, before = null) {
 const ended = page => page.waitForFunction(() => window.asteroids.state === "ended");
 const running = page =>
     page.waitForFunction(() => window.asteroids.state === "running" && window.asteroids.firstFrameMs);
+
+// Reads until `done` holds of what `read` gives or `ms` have passed; resolves to the last read.
+async function readUntil(read, done, ms = 10000) {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const value = await read();
+    if (done(value) || Date.now() >= deadline) return value;
+  }
+}
 
 async function canvasOf(page) {
   const {pixels, width, height} = await page.evaluate(() => {
@@ -148,19 +158,19 @@ test("real keys turn the ship and Space jumps it, without scrolling the page", a
   const home = {x: (stage.width - cellWidth) >> 1, y: (stage.height - sheet.height) >> 1};
   assert.equal(shipCellAt(stage, home), 0, "the ship starts at home in its first cell");
 
+  const shipCell = async () => shipCellAt(await canvasOf(page), home);
+
   // A cell a frame while Left is held: any cell but the first shows that it turned.
   await page.keyboard.down("ArrowLeft");
-  let cell = 0;
-  for (let tries = 0; tries < 100 && cell === 0; ++tries) cell = shipCellAt(await canvasOf(page), home);
+  const cell = await readUntil(shipCell, cell => cell !== 0);
   await page.keyboard.up("ArrowLeft");
   assert.notEqual(cell, 0, "Left turns the ship");
   assert.notEqual(cell, null, "the ship stays at home while it turns");
 
   await page.keyboard.down("Space");
-  let left = false;
-  for (let tries = 0; tries < 100 && !left; ++tries) left = shipCellAt(await canvasOf(page), home) === null;
+  const jumped = await readUntil(shipCell, cell => cell === null);
   await page.keyboard.up("Space");
-  assert.ok(left, "Space jumps the ship away from home");
+  assert.equal(jumped, null, "Space jumps the ship away from home");
 
   assert.deepEqual(await page.evaluate(() => window.unprevented), []);
   assert.equal(await page.evaluate(() => scrollY), 0);
@@ -173,14 +183,14 @@ test("the canvas is shown at the largest whole scale that fits, pixelated", asyn
   await running(page);
   for (const [width, height, scale] of [[700, 520, 1], [1400, 900, 2], [1900, 1400, 3], [300, 200, 1]]) {
     await page.setViewportSize({width, height});
-    const shown = await page.evaluate(async () => {
-      await new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)));
+    const expected = {width: scale, height: scale, rendering: "pixelated"};
+    const shown = await readUntil(() => page.evaluate(() => {
       const canvas = document.getElementById("window");
       const box = canvas.getBoundingClientRect();
       return {width: box.width / canvas.width, height: box.height / canvas.height,
               rendering: getComputedStyle(canvas).imageRendering};
-    });
-    assert.deepEqual(shown, {width: scale, height: scale, rendering: "pixelated"}, `${width} x ${height}`);
+    }), shown => util.isDeepStrictEqual(shown, expected));
+    assert.deepEqual(shown, expected, `${width} x ${height}`);
   }
   assert.deepEqual(problems, []);
   await page.close();
