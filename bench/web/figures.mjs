@@ -1,5 +1,6 @@
 // The web build's figures beside the native program's, measured in one run:
 //   node bench/web/figures.mjs [ROUNDS] [FRAMES]     (defaults 5 and 5000)
+// scripts/web-figures builds both programs and installs playwright-core first, then runs this.
 // Each round runs the native headless frame loop (--headless --frames N --stats) and the page
 // flat out (?fps=0&frames=N&stats) one after the other, and the page at the display's rate once
 // for the bytes it downloads and the time from navigation to its first frame. Prints the median
@@ -23,11 +24,11 @@ const server = await serve(site);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await launchBrowser();
 
-// One page in a fresh context (nothing cached); resolves to what the page reports once ended or,
-// without `frames`, once it has shown its first frame.
+// One page; resolves to what the page reports once ended or, without `frames`, once it has shown
+// its first frame. The server has every response fetched again (no-cache and no validator), so
+// every load downloads the whole page.
 async function load(query, waitFor) {
-  const context = await browser.context.browser()?.newContext() ?? browser.context;
-  const page = await context.newPage();
+  const page = await browser.context.newPage();
   await page.goto(`${origin}/${query}`);
   await page.waitForFunction(waitFor, null, {timeout: 120000});
   const report = await page.evaluate(() => ({
