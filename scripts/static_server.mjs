@@ -77,14 +77,25 @@ async function openFile(root, path) {
   return null;
 }
 
-// The first of the file's accepted copies that is there, with its encoding, or null.
+// The file, or the first of its accepted copies that is there and not older than it (a copy not
+// yet redone after a rebuild is left alone), with its encoding; or null.
 async function openBest(root, path, encodings) {
-  for (const [suffix, encoding] of encodings) {
-    const copy = await openFile(root, path + suffix);
-    if (copy) return {...copy, encoding};
-  }
   const plain = await openFile(root, path);
-  return plain && {...plain, encoding: null};
+  if (!plain) return null;
+  try {
+    for (const [suffix, encoding] of encodings) {
+      const copy = await openFile(root, path + suffix);
+      if (copy && copy.stat.mtimeMs >= plain.stat.mtimeMs) {
+        await plain.handle.close();
+        return {...copy, encoding};
+      }
+      await copy?.handle.close();
+    }
+  } catch (error) {
+    await plain.handle.close();
+    throw error;
+  }
+  return {...plain, encoding: null};
 }
 
 // Sends what was opened: exactly its length, or a cut connection if it shrank under the read.

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import {spawn} from "node:child_process";
 import {chmodSync, mkdirSync, mkdtempSync, readdirSync, renameSync, rmSync, symlinkSync,
-        unlinkSync, writeFileSync} from "node:fs";
+        unlinkSync, utimesSync, writeFileSync} from "node:fs";
 import {connect} from "node:net";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
@@ -93,13 +93,18 @@ test("sends the precompressed copy the client accepts, with its length, and plai
   writeFileSync(join(site, "page.js.gz"), gzipSync(plain));
   writeFileSync(join(site, "page.js.br"), brotliCompressSync(plain));
   writeFileSync(join(site, "only_plain.js"), plain);
+  // A copy older than its file has not been redone since the file changed.
+  writeFileSync(join(site, "stale.js"), plain);
+  writeFileSync(join(site, "stale.js.br"), brotliCompressSync("old"));
+  utimesSync(join(site, "stale.js.br"), new Date(0), new Date(0));
+  writeFileSync(join(site, "orphan.js.gz"), gzipSync(plain));
   await start();
   const decode = {br: brotliDecompressSync, gzip: gunzipSync, undefined: body => body};
   for (const [path, accept, encoding] of [
       ["/page.js", "gzip, deflate, br", "br"], ["/page.js", "gzip", "gzip"],
       ["/page.js", "br", "br"], ["/page.js", "br;q=0, gzip", "gzip"], ["/page.js", "GZIP;q=0.5", "gzip"],
       ["/page.js", "identity", undefined], ["/page.js", null, undefined],
-      ["/only_plain.js", "gzip, br", undefined]]) {
+      ["/only_plain.js", "gzip, br", undefined], ["/stale.js", "br", undefined]]) {
     const answer = await request(path, {headers: accept === null ? {} : {"Accept-Encoding": accept}});
     const what = `${path} with ${accept}`;
     assert.equal(answer.status, 200, what);
@@ -111,6 +116,7 @@ test("sends the precompressed copy the client accepts, with its length, and plai
   const head = await request("/page.js", {method: "HEAD", headers: {"Accept-Encoding": "gzip"}});
   assert.equal(Number(head.headers["content-length"]), gzipSync(plain).length);
   assert.equal(head.body.length, 0);
+  assert.equal((await request("/orphan.js", {headers: {"Accept-Encoding": "gzip"}})).status, 404);
 });
 
 test("refuses dot-files, even through a symlink, the world outside, and every method but GET and HEAD", async () => {
