@@ -2,10 +2,10 @@
 //   node bench/web/figures.mjs [ROUNDS] [FRAMES]     (defaults 5 and 5000)
 // scripts/web-figures builds both programs and installs playwright-core first, then runs this.
 // Each round runs the native headless frame loop (--headless --frames N --stats) and the page
-// flat out (?fps=0&frames=N&stats) one after the other, and the page at the display's rate once
-// for the bytes it downloads and the time from navigation to its first frame. Prints the median
-// of the rounds; the machine is shared, so single runs vary. WEB_SITE and NATIVE_ASTEROIDS name
-// the builds (defaults build-web and build/game/asteroids).
+// flat out (?fps=0&frames=N&stats) one after the other (what the page downloads and how soon it
+// starts are bench/web/loading.mjs's). Prints the median of the rounds; the machine is shared,
+// so single runs vary. WEB_SITE and NATIVE_ASTEROIDS name the builds (defaults build-web and
+// build/game/asteroids).
 import {execFileSync} from "node:child_process";
 import {resolve} from "node:path";
 
@@ -24,32 +24,22 @@ const server = await serve(site);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await launchBrowser();
 
-// One page; resolves to what the page reports once ended or, without `frames`, once it has shown
-// its first frame. The server has every response fetched again (no-cache and no validator), so
-// every load downloads the whole page.
+// One page; resolves to what the page reports once `waitFor` holds.
 async function load(query, waitFor) {
   const page = await browser.context.newPage();
   await page.goto(`${origin}/${query}`);
   await page.waitForFunction(waitFor, null, {timeout: 120000});
-  const report = await page.evaluate(() => ({
-    output: window.asteroids.output.join("\n"),
-    firstFrameMs: window.asteroids.firstFrameMs,
-    bytes: [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-               .reduce((sum, entry) => sum + entry.transferSize, 0),
-  }));
+  const report = await page.evaluate(() => ({output: window.asteroids.output.join("\n")}));
   await page.close();
   return report;
 }
 
-const results = {native: [], web: [], bytes: [], firstFrameMs: []};
+const results = {native: [], web: []};
 for (let round = 0; round < rounds; ++round) {
   results.native.push(perSecond(execFileSync(native, ["--headless", "--frames", String(frames), "--stats"],
                                              {encoding: "utf8"})));
   const flatOut = await load(`?fps=0&frames=${frames}&stats`, () => window.asteroids.state === "ended");
   results.web.push(perSecond(flatOut.output));
-  const shown = await load("", () => window.asteroids.firstFrameMs !== null);
-  results.bytes.push(shown.bytes);
-  results.firstFrameMs.push(shown.firstFrameMs);
 }
 await browser.close();
 server.close();
@@ -59,5 +49,3 @@ console.log(`rounds: ${rounds}, frames per run: ${frames}`);
 console.log(`native headless frames per second: ${nativeFps.toFixed(0)} (runs: ${results.native.map(Math.round).join(", ")})`);
 console.log(`browser flat-out frames per second: ${webFps.toFixed(0)} (runs: ${results.web.map(Math.round).join(", ")})`);
 console.log(`browser / native: ${(webFps / nativeFps).toFixed(2)}`);
-console.log(`bytes downloaded for the page: ${median(results.bytes)}`);
-console.log(`navigation to first frame: ${median(results.firstFrameMs).toFixed(0)} ms (loads: ${results.firstFrameMs.map(Math.round).join(", ")})`);
