@@ -2,26 +2,24 @@
 
 #include <sstream>
 
-#include "game/input_file.h"
 #include "game/key_script.h"
 #include "game/quote.h"
+#include "platform/files/input_file.h"
 
 std::optional<std::vector<platform::ScriptedKeys>> ReadKeyFile(const std::string& path,
                                                                std::string& error) {
     const std::string where = Escaped(path) + ": ";
-    InputFile file(path, InputFile::Kinds::StreamsToo);
-    bool more = false;
-    const std::optional<std::string> text =
-        file.IsOpen() ? file.Read(kMaxKeyFileBytes, more) : std::nullopt;
-    if (!text) {
+    platform::files::InputFile file(path, platform::files::InputFile::Kinds::StreamsToo);
+    std::string text;
+    if (!file.IsOpen() || !file.Read(text, kMaxKeyFileBytes + 1)) {
         error = where + file.WhyNot();
         return std::nullopt;
     }
-    if (more) {
+    if (text.size() > kMaxKeyFileBytes) {
         error = where + "too large (more than " + std::to_string(kMaxKeyFileBytes >> 20) + " MB)";
         return std::nullopt;
     }
-    std::istringstream lines(*text);
+    std::istringstream lines(text);
     auto keys = ParseKeyScript(lines, error);
     if (!keys) error = where + error;
     return keys;

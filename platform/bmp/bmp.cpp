@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <new>
 
-#include "platform/bmp/file.h"
 #include "platform/bmp/format.h"
 #include "platform/bmp/rle.h"
 #include "platform/bmp/rows.h"
@@ -65,10 +64,18 @@ std::optional<Dimensions> ReadDimensions(std::span<const std::uint8_t> head) {
 }
 
 std::optional<Image> ReadFile(const std::string& path) {
+    files::InputFile file(path, files::InputFile::Kinds::RegularOnly);
+    if (!file.IsOpen() || file.Size() > kMaxFileBytes) return std::nullopt;
+    return ReadRest(file, {});
+}
+
+std::optional<Image> ReadRest(files::InputFile& file, std::string bytes) {
     try {
-        const auto bytes = detail::ReadRegularFile(path, kMaxFileBytes);
-        if (!bytes) return std::nullopt;
-        return Decode(*bytes);
+        // A byte past the largest file tells that the file is larger.
+        if (bytes.size() > kMaxFileBytes || !file.Read(bytes, kMaxFileBytes + 1 - bytes.size()) ||
+            bytes.size() > kMaxFileBytes)
+            return std::nullopt;
+        return Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     } catch (const std::bad_alloc&) {
         return std::nullopt;  // a small file may validly claim an image larger than memory
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/input_file.h"
+
 // Windows bitmap files: decoding (what LoadImageA reads) and 24-bit encoding (what tools write).
 namespace platform::bmp {
 
@@ -41,8 +43,12 @@ std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
 std::optional<Dimensions> ReadDimensions(std::span<const std::uint8_t> head);
 
 // Reads and decodes a plain file path; nothing for a missing, unreadable or non-regular file,
-// and for one whose image is larger than memory can hold.
+// one longer than kMaxFileBytes, and one whose image is larger than memory can hold.
 std::optional<Image> ReadFile(const std::string& path);
+
+// As ReadFile, for a file opened as a regular file whose first bytes, `bytes`, are already read
+// from it: reads the rest after them and decodes the whole.
+std::optional<Image> ReadRest(files::InputFile& file, std::string bytes);
 
 // A bottom-up 24-bit BI_RGB file of the image; empty when its size is outside 1..kMaxSide or
 // its pixels do not number width * height.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/bmp/bmp.h"
+#include "platform/gdi/decoded_pictures.h"
 #include "platform/gdi/objects.h"
 
 namespace platform {
@@ -157,7 +158,8 @@ Handle LoadImageA(Handle, const char* name, std::uint32_t type, std::int32_t cx,
         return 0;
     }
     const std::string what = std::string("the bitmap of ") + name;
-    const std::optional<bmp::Image> image = bmp::ReadFile(name);
+    std::optional<bmp::Image> image = TakeDecodedPicture(name);
+    if (!image) image = bmp::ReadFile(name);
     if (!image) return AddBitmap(std::nullopt, what);
     std::optional<BitmapObject> bitmap = gdi::MakeBitmap(image->width, image->height, image->mono);
     if (bitmap) CopyImage(*image, *bitmap);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/asset_check.h"
+#include "platform/gdi/decoded_pictures.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/keyboard.h"
 #include "tests/game/game_harness.h"
@@ -83,6 +86,24 @@ TEST(Game, TwoRunsGiveTheSamePixelsAndRectangles) {
     second.Run();
     EXPECT_EQ(first.presents, second.presents);
     EXPECT_TRUE(first.finalPixels == second.finalPixels);
+}
+
+TEST(Game, PlaysThePicturesItsCheckReadWithoutReadingTheFilesAgain) {
+    GameRun plain;
+    plain.Run();
+    std::string folder;
+    GameRun checked;
+    checked.prepare = [&folder](HeadlessBackend& window) {
+        folder = platform::App::Path();
+        ASSERT_EQ(CheckAssets(folder, window.ScreenSize()), std::nullopt);
+        for (const game::Asset& asset : game::kAssets)
+            std::filesystem::remove(game::PathIn(folder, asset));
+    };
+    checked.Run();
+    EXPECT_EQ(checked.presents, plain.presents);
+    EXPECT_TRUE(checked.finalPixels == plain.finalPixels);
+    for (const game::Asset& asset : game::kAssets)
+        EXPECT_FALSE(platform::TakeDecodedPicture(game::PathIn(folder, asset))) << "still kept";
 }
 
 TEST(Game, AfterTheFirstCopyOnlySpriteRectanglesReachTheWindowAndNeverTheExtraLarge) {

@@ -1,13 +1,19 @@
-#include "game/input_file.h"
+#include "platform/files/input_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
+namespace platform::files {
 namespace {
+
+// A stream is read a piece at a time.
+constexpr std::size_t kPiece = std::size_t{64} << 10;
 
 std::string CannotBeRead(int error) {
     if (error == ENOENT || error == ENOTDIR) return "not found";
@@ -38,6 +44,10 @@ std::optional<std::string> WhyNotOfKind(const struct stat& info, InputFile::Kind
 
 InputFile::InputFile(const std::string& path, Kinds kinds) {
     struct stat info {};
+    if (path.find('\0') != std::string::npos) {
+        whyNot_ = CannotBeRead(ENOENT);
+        return;
+    }
     if (stat(path.c_str(), &info) != 0) {
         whyNot_ = CannotBeRead(errno);
         return;
@@ -66,20 +76,40 @@ InputFile::~InputFile() {
     if (fd_ >= 0) close(fd_);
 }
 
-std::optional<std::string> InputFile::Read(std::size_t maxBytes, bool& more) {
-    std::string bytes(maxBytes + 1, '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = read(fd_, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            whyNot_ = CannotBeRead(errno);
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
+bool InputFile::Read(std::string& bytes, std::size_t count) {
+    const std::size_t end = bytes.size() + count;
+    // A regular file's rest in one piece, a stream a piece at a time; room for a piece past a
+    // regular file's end, so that finding its end costs no copy.
+    const std::size_t rest = size_ > offset_ ? size_ - offset_ : 0;
+    bytes.reserve(bytes.size() + std::min(count, rest + kPiece));
+    std::size_t piece = rest > 0 ? rest : kPiece;
+    while (bytes.size() < end) {
+        const std::size_t done = bytes.size();
+        piece = std::min(piece, end - done);
+        bytes.resize(done + piece);
+        std::size_t got = 0;
+        const bool read = ReadUpTo(bytes.data() + done, piece, got);
+        bytes.resize(done + got);
+        offset_ += got;
+        if (!read) return false;
+        if (got < piece) break;
+        piece = kPiece;
     }
-    more = done > maxBytes;
-    bytes.resize(more ? maxBytes : done);
-    return bytes;
+    return true;
 }
+
+bool InputFile::ReadUpTo(char* into, std::size_t count, std::size_t& got) {
+    while (got < count) {
+        const ssize_t read = ::read(fd_, into + got, count - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            whyNot_ = CannotBeRead(errno);
+            return false;
+        }
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
+}  // namespace platform::files

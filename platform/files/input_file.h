@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
-// A file the program reads, opened only when it is of a kind the program reads, with the reason
+// A file the program reads, opened only when it is of a kind the caller reads, with the reason
 // in the program's words when it is not: "not found", "is a folder", "cannot be read (...)".
+namespace platform::files {
+
 class InputFile {
 public:
     enum class Kinds { RegularOnly, StreamsToo };  // streams: a FIFO or the standard input
@@ -17,15 +18,21 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& WhyNot() const { return whyNot_; }
-    // The length of a regular file; 0 for a stream.
+    // The length of a regular file when it was opened; 0 for a stream.
     std::size_t Size() const { return size_; }
 
-    // Up to `maxBytes` bytes from where reading stands; nothing, with the reason, on a read
-    // error. `more` tells whether the file goes on beyond them.
-    std::optional<std::string> Read(std::size_t maxBytes, bool& more);
+    // Appends to `bytes` the next `count` bytes from where reading stands, or all that is left
+    // when the file ends before; false, with the reason, on a read error.
+    bool Read(std::string& bytes, std::size_t count);
 
 private:
+    // Reads until `count` bytes or the end; false on a read error.
+    bool ReadUpTo(char* into, std::size_t count, std::size_t& got);
+
     int fd_ = -1;
     std::size_t size_ = 0;
+    std::size_t offset_ = 0;  // the bytes read so far
     std::string whyNot_;
 };
+
+}  // namespace platform::files
