@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {".aa..", ".aa..", ".bb..", ".bb..", "....."}},
         IconCase{"larger_than_the_icon_keeps_every_nth", {"abcd", "efgh", "ijkl", "mnop"}, 2,
                  {"ac", "ik"}},
+        IconCase{"shrunk_by_a_factor_that_fits", {"abc", "def", "ghi"}, 2, {"ac", "gi"}},
         IconCase{"no_shape_is_all_clear", {"...", "..."}, 2, {"..", ".."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
