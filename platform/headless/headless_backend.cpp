@@ -8,19 +8,15 @@ bool HeadlessBackend::OpenWindow(const std::string& title, Size clientSize, bool
     if (open_ || clientSize.width <= 0 || clientSize.height <= 0) return false;
     open_ = true;
     title_ = title;
-    SetClientSize(clientSize);
-    return true;
-}
-
-void HeadlessBackend::SetClientSize(Size clientSize) {
     clientSize_ = clientSize;
     pixels_.assign(static_cast<std::size_t>(clientSize.width) * clientSize.height, 0);
+    wholePending_ = false;
+    return true;
 }
 
 void HeadlessBackend::CloseWindow() {
     open_ = false;
     events_.clear();
-    resizes_.clear();
 }
 
 PixelBuffer HeadlessBackend::ClientPixels() {
@@ -30,6 +26,9 @@ PixelBuffer HeadlessBackend::ClientPixels() {
 
 void HeadlessBackend::Present(std::span<const Rect> rects) {
     ++presentCount_;
+    const Rect whole{0, 0, clientSize_.width, clientSize_.height};
+    if (wholePending_) rects = {&whole, 1};
+    wholePending_ = false;
     if (observer_) observer_(rects);
 }
 
@@ -37,10 +36,6 @@ bool HeadlessBackend::PollEvent(WindowEvent& event) {
     if (events_.empty()) return false;
     event = events_.front();
     events_.pop_front();
-    if (event.type == WindowEvent::Type::Resized && !resizes_.empty()) {
-        SetClientSize(resizes_.front());
-        resizes_.pop_front();
-    }
     return true;
 }
 
@@ -49,12 +44,6 @@ bool HeadlessBackend::WaitEvent(WindowEvent& event,
     if (PollEvent(event)) return true;
     std::this_thread::sleep_until(deadline);
     return false;
-}
-
-void HeadlessBackend::ResizeWindow(Size clientSize) {
-    if (!open_ || clientSize.width <= 0 || clientSize.height <= 0) return;
-    resizes_.push_back(clientSize);
-    events_.push_back({WindowEvent::Type::Resized, 0});
 }
 
 }  // namespace platform::headless

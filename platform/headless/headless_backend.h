@@ -32,34 +32,33 @@ public:
     // No one to show it to: the host has already put the message on standard error.
     void ShowMessage(const std::string&, const std::string&) override {}
 
-    // The window as a window system would change it.
+    // What a user would do: queued, and taken by PollEvent.
     void Queue(WindowEvent event) { events_.push_back(event); }
-    // Queues a Resized event; the new, blank pixels replace the old when it is taken.
-    void ResizeWindow(Size clientSize);
+    // What a window system does when it loses or changes what the window shows (an expose, a
+    // resize): the next Present shows the whole picture.
+    void Expose() { wholePending_ = true; }
 
     bool WindowOpen() const { return open_; }
     const std::string& Title() const { return title_; }
     Size ClientSize() const { return clientSize_; }
-    // The client area's pixels, 0x00RRGGBB, row by row; kept as they were after the close.
+    // The window's picture, 0x00RRGGBB, row by row; kept as it was after the close.
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
     std::uint32_t PixelAt(std::int32_t x, std::int32_t y) const {
         return pixels_[static_cast<std::size_t>(y) * clientSize_.width + x];
     }
 
-    // Called with every batch presented, while it is presented.
+    // Called with every batch shown, while it is shown.
     void OnPresent(PresentObserver observer) { observer_ = std::move(observer); }
     std::int64_t PresentCount() const { return presentCount_; }
 
 private:
-    void SetClientSize(Size clientSize);
-
     Size screen_;
     bool open_ = false;
     std::string title_;
     Size clientSize_;
     std::vector<std::uint32_t> pixels_;
     std::deque<WindowEvent> events_;
-    std::deque<Size> resizes_;  // one for each queued Resized event
+    bool wholePending_ = false;
     PresentObserver observer_;
     std::int64_t presentCount_ = 0;
 };

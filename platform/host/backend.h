@@ -10,8 +10,8 @@
 #include "platform/gdi/pixel_buffer.h"
 
 // The seam between the host and a window system. The host owns the window's behaviour (events,
-// painting, the window DC); a backend only opens one window, hands out its client pixels,
-// shows rectangles of them and reports what the window system did.
+// painting, the window DC); a backend only opens one window, keeps its picture, shows
+// rectangles of it and reports what the user did.
 namespace platform {
 
 struct Size {
@@ -23,12 +23,10 @@ struct Size {
 struct WindowEvent {
     enum class Type : std::uint8_t {
         CloseRequest,  // the user asked to close the window
-        Expose,        // the window system asks for the client area to be painted again
-        Resized,       // the client area changed size: take ClientPixels() again
         KeyDown,       // a key went down (auto-repeats are not reported)
         KeyUp,         // a key went up
     };
-    Type type = Type::Expose;
+    Type type = Type::CloseRequest;
     std::uint8_t key = 0;  // KeyDown, KeyUp: the virtual-key code (platform/keyboard.h)
 };
 
@@ -40,20 +38,19 @@ public:
     virtual Size ScreenSize() const = 0;
 
     // Opens the one window with a client area of `clientSize` pixels. False when it cannot.
-    // Returns once the window is on screen; the window system's requests to paint it that come
-    // from its opening (and the size it reports on opening) are not passed on: the host paints
-    // the new window itself, and a later Expose would wipe what the game drew first.
+    // Returns once the window is on screen.
     virtual bool OpenWindow(const std::string& title, Size clientSize, bool resizable) = 0;
     // Closes the window; its surface is gone. Does nothing when no window is open.
     virtual void CloseWindow() = 0;
 
-    // The window's client pixels (0x00RRGGBB), owned by the backend. They stay valid until
-    // PollEvent hands out a Resized event (the host then takes ClientPixels() again) or CloseWindow;
-    // empty while no window is open.
+    // The window's picture: its client pixels (0x00RRGGBB), owned by the backend, at the size
+    // the window opened with, from OpenWindow to CloseWindow; empty while no window is open.
     virtual PixelBuffer ClientPixels() = 0;
 
-    // Shows these rectangles of the surface in the window, in one batch. Each lies within the
-    // surface; the list may be empty. The host calls this once per event pump.
+    // Shows these rectangles of the picture in the window, in one batch. Each lies within the
+    // picture; the list may be empty. The host calls this once per event pump. Whenever the
+    // window system has lost or changed what the window shows (a resize, an expose, a window
+    // shown again), the next call shows the whole picture instead, by itself.
     virtual void Present(std::span<const Rect> rects) = 0;
 
     // Takes the next pending event; false when there is none. Never waits.

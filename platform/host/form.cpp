@@ -36,7 +36,9 @@ void Form::Show() {
     if (!backend->OpenWindow(caption_, clientSize_, true))
         FormRuntimeAccess::Fail("the window could not be opened");
     state_ = State::Shown;
-    TakePixels();
+    pixels_ = backend->ClientPixels();
+    clientSize_ = {pixels_.width, pixels_.height};
+    AttachWindowPixels(hDC_, pixels_);
     Paint();
     FormRuntimeAccess::Shown(*this);
 }
@@ -53,13 +55,6 @@ std::optional<double> Form::Property(std::string_view name) const {
     if (name == "ScaleHeight") return ScaleHeight();
     if (name == "hDC") return hDC_;
     return std::nullopt;
-}
-
-void Form::TakePixels() {
-    Backend* backend = CurrentBackend();
-    pixels_ = backend != nullptr ? backend->ClientPixels() : PixelBuffer{};
-    clientSize_ = {pixels_.width, pixels_.height};
-    AttachWindowPixels(hDC_, pixels_);
 }
 
 void Form::Paint() {

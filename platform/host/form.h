@@ -28,8 +28,8 @@ enum class CloseReason : std::int16_t {
     User = 0,  // the window's close box (or a scripted close, which stands for it)
 };
 
-// A window of the host. It paints itself (background colour and labels) on Refresh and when
-// the window system asks; everything else reaches it through its one DC. Forms are made with
+// A window of the host. It paints itself (background colour and labels) on Show and Refresh;
+// everything else reaches it through its one DC, and the window keeps what was drawn. Forms are made with
 // std::make_shared, so that they can hand out counted references to themselves.
 class Form : public Object, public std::enable_shared_from_this<Form> {
 public:
@@ -47,8 +47,8 @@ public:
     // The client area's size in twips.
     float ScaleWidth() const;
     float ScaleHeight() const;
-    // One DC for the window's whole life: it survives resizes, and after the window is
-    // unloaded drawing into it does nothing.
+    // One DC for the window's whole life: after the window is unloaded drawing into it does
+    // nothing.
     HDC hDC() const { return hDC_; }
     // Opens the window (not modal) and returns at once.
     void Show();
@@ -73,7 +73,6 @@ private:
 
     enum class State { Hidden, Shown, Unloaded };
 
-    void TakePixels();
     void Paint();
     Rect ClientRect() const { return {0, 0, pixels_.width, pixels_.height}; }
     void Unload();

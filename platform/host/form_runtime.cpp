@@ -32,7 +32,6 @@ struct Runtime {
     Clock::duration framePeriod{};  // zero: unpaced
     Clock::time_point nextFrameAt;
     std::size_t nextScriptedKeys = 0;
-    bool repaintPending = false;
     bmp::Image lastImage;
 };
 
@@ -90,26 +89,17 @@ struct FormRuntimeAccess::Pump {
     static void Handle(Form& form, const WindowEvent& event) {
         switch (event.type) {
         case WindowEvent::Type::CloseRequest: RequestClose(form); return;
-        case WindowEvent::Type::Resized: form.TakePixels(); [[fallthrough]];
-        case WindowEvent::Type::Expose:
-            form.Paint();
-            TheRuntime().repaintPending = true;
-            return;
         case WindowEvent::Type::KeyDown: KeyWentDown(event.key); return;
         case WindowEvent::Type::KeyUp: KeyWentUp(event.key); return;
         }
     }
 
-    // A repaint shows the whole client area; otherwise exactly what was drawn since the last pump.
+    // Exactly what was drawn since the last pump.
     static void Present(Form& form) {
-        Runtime& runtime = TheRuntime();
-        const Rect client = form.ClientRect();
-        const std::span<const Rect> list =
-            runtime.repaintPending ? std::span<const Rect>(&client, 1) : DrawnRects(form.hDC_);
-        for (const Rect& rect : list)
-            runtime.stats.presentedPixels += std::int64_t{rect.w} * rect.h;
-        CurrentBackend()->Present(list);
-        runtime.repaintPending = false;
+        const std::span<const Rect> drawn = DrawnRects(form.hDC_);
+        for (const Rect& rect : drawn)
+            TheRuntime().stats.presentedPixels += std::int64_t{rect.w} * rect.h;
+        CurrentBackend()->Present(drawn);
         ClearDrawnRects(form.hDC_);
     }
 
@@ -197,7 +187,6 @@ int RunForm(const std::shared_ptr<Form>& form) {
     ResetKeyboard();
     runtime.stats = RunStats{};
     runtime.nextScriptedKeys = 0;
-    runtime.repaintPending = false;
     RaiseEvent([&] { form->Load(); });
     while (Pump::IsShown(*form)) {
         DoEvents();

@@ -78,14 +78,20 @@ bool SdlBackend::PollEvent(WindowEvent& event) {
 }
 
 bool SdlBackend::Take(const SDL_Event& sdlEvent, WindowEvent& event) {
+    if (sdlEvent.type == SDL_WINDOWEVENT) KeepPicture(sdlEvent.window);
     const std::optional<WindowEvent> translated = TranslateEvent(sdlEvent);
-    if (!translated) return false;
-    switch (translated->type) {
-    case WindowEvent::Type::Resized:
+    if (translated) event = *translated;
+    return translated.has_value();
+}
+
+void SdlBackend::KeepPicture(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    // Sent for every change of size, whoever made it; SDL_WINDOWEVENT_RESIZED would repeat it.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (window_ != nullptr) picture_.Refit(window_);
-        return false;
-    case WindowEvent::Type::Expose: picture_.ShowWholeNext(); return false;
-    default: event = *translated; return true;
+        return;
+    case SDL_WINDOWEVENT_EXPOSED: picture_.ShowWholeNext(); return;
+    default: return;
     }
 }
 

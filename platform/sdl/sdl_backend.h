@@ -42,9 +42,10 @@ public:
     void ShowMessage(const std::string& title, const std::string& text) override;
 
 private:
-    // What `sdlEvent` means to the host, put in `event`; false when nothing. A resize or an
-    // expose is the picture's own business and is answered here.
+    // What `sdlEvent` means to the host, put in `event`; false when nothing.
     bool Take(const SDL_Event& sdlEvent, WindowEvent& event);
+    // A resize or an expose: the picture is shown whole again at the next Present.
+    void KeepPicture(const SDL_WindowEvent& window);
 
     DisplayInfo display_;
     std::optional<std::int32_t> scale_;

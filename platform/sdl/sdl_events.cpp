@@ -87,9 +87,6 @@ std::optional<WindowEvent> TranslateKey(const SDL_KeyboardEvent& key, WindowEven
 std::optional<WindowEvent> TranslateWindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
     case SDL_WINDOWEVENT_CLOSE: return WindowEvent{WindowEvent::Type::CloseRequest};
-    case SDL_WINDOWEVENT_EXPOSED: return WindowEvent{WindowEvent::Type::Expose};
-    // Sent for every change of size, whoever made it; SDL_WINDOWEVENT_RESIZED would repeat it.
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{WindowEvent::Type::Resized};
     default: return std::nullopt;
     }
 }

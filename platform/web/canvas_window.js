@@ -67,6 +67,11 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
     }
   };
 
+  // A canvas whose context the browser lost comes back blank: the picture is put into it again,
+  // whole, as far as the canvas had taken it.
+  const onRestored = () => context.putImageData(image, 0, 0);
+  canvas.addEventListener("contextrestored", onRestored);
+
   const events = [];
   const onKey = type => event => {
     const code = event.keyCode;

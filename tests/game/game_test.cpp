@@ -128,25 +128,36 @@ TEST(Game, AfterTheFirstCopyOnlySpriteRectanglesReachTheWindowAndNeverTheExtraLa
     }
 }
 
-TEST(Game, AResizeDuringTheGameKeepsTheBoundsAndIsNotRedrawnFromTheBackBuffer) {
-    GameRun run;
-    run.frames = 150;
+// Beside a run without one, an expose changes nothing but the batch after it: the whole picture,
+// as the game drew it.
+TEST(Game, AfterAnExposeTheWholePictureIsShownAgainAsTheGameDrewIt) {
+    constexpr std::size_t kExposedAt = 3;
+    std::vector<std::uint32_t> shownAgain;
+    GameRun exposed;
+    exposed.frames = 40;
     HeadlessBackend* window = nullptr;
-    run.prepare = [&](HeadlessBackend& backend) { window = &backend; };
-    run.watch = [&](std::span<const Rect>, const HeadlessBackend&) {
-        if (run.presents.size() == 3) window->ResizeWindow({900, 600});
+    exposed.prepare = [&](HeadlessBackend& backend) { window = &backend; };
+    exposed.watch = [&](std::span<const Rect>, const HeadlessBackend& shown) {
+        if (exposed.presents.size() == kExposedAt) window->Expose();
+        if (exposed.presents.size() == kExposedAt + 1) shownAgain = shown.Pixels();
     };
-    run.Run();
-    std::int32_t right = 0;
-    for (std::size_t pump = 4; pump < run.presents.size(); ++pump)
-        for (const Rect& r : run.presents[pump]) right = std::max(right, r.x + r.w);
-    // Wrapping stays at the stage of 595 pixels: a sprite comes back at most a sprite's width
-    // and a step beyond it.
-    EXPECT_LE(right, kStageWidth + 2 * kLargeSide + 8);
-    ASSERT_GT(run.presents.size(), 3u);
-    ASSERT_EQ(run.finalPixels.size(), 900u * 600u) << "the window keeps the new size";
-    EXPECT_EQ(run.presents[3], (std::vector<Rect>{{0, 0, 900, 600}})) << "the repaint";
-    EXPECT_EQ(run.finalPixels[550 * 900 + 800], 0x00F0F0F0u) << "the form's colour, never the tile";
+    exposed.Run();
+    std::vector<std::uint32_t> unexposedThen;
+    GameRun plain;
+    plain.frames = 40;
+    plain.watch = [&](std::span<const Rect>, const HeadlessBackend& shown) {
+        if (plain.presents.size() == kExposedAt + 1) unexposedThen = shown.Pixels();
+    };
+    plain.Run();
+
+    ASSERT_EQ(exposed.presents.size(), plain.presents.size());
+    for (std::size_t pump = 0; pump < plain.presents.size(); ++pump) {
+        if (pump == kExposedAt) continue;
+        EXPECT_EQ(exposed.presents[pump], plain.presents[pump]) << "present " << pump;
+    }
+    EXPECT_EQ(exposed.presents[kExposedAt], (std::vector<Rect>{kClient}));
+    EXPECT_TRUE(shownAgain == unexposedThen) << "the game's picture, not the form's";
+    EXPECT_TRUE(exposed.finalPixels == plain.finalPixels);
 }
 
 // The ship's cell at the centre, frame by frame, for a key script.

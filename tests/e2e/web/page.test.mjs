@@ -196,6 +196,24 @@ test("the canvas is shown at the largest whole scale that fits, pixelated", asyn
   await page.close();
 });
 
+test("a canvas whose context was lost shows the whole picture again once it is restored", async () => {
+  const {page, problems} = await open();
+  await running(page);
+  // One turn of the page's script, so that no frame reaches the canvas in between.
+  const differing = await page.evaluate(() => {
+    const canvas = document.getElementById("window");
+    const context = canvas.getContext("2d");
+    const before = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    canvas.dispatchEvent(new Event("contextrestored"));
+    const after = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    return before.filter((byte, i) => byte !== after[i]).length;
+  });
+  assert.equal(differing, 0);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test("Stop closes the window and the page shows status 0", async () => {
   const {page, problems} = await open();
   await running(page);

@@ -148,30 +148,21 @@ TEST_F(FormTest, EachPumpPresentsWhatWasDrawnSinceTheLastInOneBatch) {
     EXPECT_EQ(headless->PixelAt(12, 22), kWhite);
 }
 
-TEST_F(FormTest, ExposeRepaintsFromTheFormNotFromWhatWasDrawn) {
+TEST_F(FormTest, AfterAnExposeTheWholePictureIsShownAgainAsItWasDrawn) {
     form->Show();
     DrawWhite({100, 100, 10, 10});
     platform::DoEvents();
-    headless->Queue({WindowEvent::Type::Expose, 0});
+    headless->Expose();
     platform::DoEvents();
-    EXPECT_EQ(headless->PixelAt(105, 105), kBackStored);
     ASSERT_EQ(presents.size(), 2u);
     EXPECT_EQ(presents[1], (std::vector<Rect>{kWholeClient}));
-}
+    EXPECT_EQ(headless->PixelAt(105, 105), kWhite) << "what was drawn, not the form's colour";
+    EXPECT_EQ(headless->PixelAt(95, 95), kBackStored);
+    EXPECT_FLOAT_EQ(form->ScaleWidth(), game::kStageWidthTwips) << "the picture keeps its size";
 
-TEST_F(FormTest, ResizeKeepsTheDcAndDrawsOntoTheNewClientArea) {
-    form->Show();
-    const platform::HDC before = form->hDC();
-    headless->ResizeWindow({300, 200});
+    DrawWhite({10, 10, 5, 5});
     platform::DoEvents();
-    EXPECT_EQ(form->hDC(), before);
-    EXPECT_FLOAT_EQ(form->ScaleWidth(), 300.0f * 15.0f);
-    EXPECT_FLOAT_EQ(form->ScaleHeight(), 200.0f * 15.0f);
-    EXPECT_EQ(headless->PixelAt(150, 100), kBackStored) << "the new area is painted";
-    DrawWhite({290, 190, 20, 20});
-    platform::DoEvents();
-    EXPECT_EQ(headless->PixelAt(299, 199), kWhite);
-    EXPECT_EQ(presents.back(), (std::vector<Rect>{{290, 190, 10, 10}}));
+    EXPECT_EQ(presents.back(), (std::vector<Rect>{{10, 10, 5, 5}})) << "once";
 }
 
 TEST_F(FormTest, CloseRequestUnloadsUnlessCancelledAndTheDcOutlivesTheWindow) {

@@ -54,9 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EventCase{"Quit", Plain(SDL_QUIT), WindowEvent{Type::CloseRequest}},
         EventCase{"CloseButton", Window(SDL_WINDOWEVENT_CLOSE), WindowEvent{Type::CloseRequest}},
-        EventCase{"Exposed", Window(SDL_WINDOWEVENT_EXPOSED), WindowEvent{Type::Expose}},
-        EventCase{"SizeChanged", Window(SDL_WINDOWEVENT_SIZE_CHANGED), WindowEvent{Type::Resized}},
-        EventCase{"ResizedRepeatsSizeChanged", Window(SDL_WINDOWEVENT_RESIZED), std::nullopt},
         EventCase{"FocusGained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt},
         EventCase{"LeftDown", Key(SDL_KEYDOWN, SDLK_LEFT), WindowEvent{Type::KeyDown, VK_LEFT}},
         EventCase{"RightDown", Key(SDL_KEYDOWN, SDLK_RIGHT), WindowEvent{Type::KeyDown, VK_RIGHT}},
