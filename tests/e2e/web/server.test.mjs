@@ -3,7 +3,7 @@
 //   node --test tests/e2e/web/server.test.mjs
 import assert from "node:assert/strict";
 import {spawn} from "node:child_process";
-import {chmodSync, mkdirSync, mkdtempSync, readdirSync, renameSync, rmSync, symlinkSync,
+import {chmodSync, copyFileSync, mkdirSync, mkdtempSync, readdirSync, renameSync, rmSync, symlinkSync,
         unlinkSync, utimesSync, writeFileSync} from "node:fs";
 import {connect} from "node:net";
 import {tmpdir} from "node:os";
@@ -12,16 +12,19 @@ import {after, afterEach, before, test} from "node:test";
 import {fileURLToPath} from "node:url";
 import {brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync} from "node:zlib";
 
-const server = resolve(dirname(fileURLToPath(import.meta.url)), "../../../scripts/static_server.mjs");
-// Under root, permissions bind only an ordinary user: the server runs as nobody there.
+const source = resolve(dirname(fileURLToPath(import.meta.url)), "../../../scripts/static_server.mjs");
+// Under root, permissions bind only an ordinary user: the server runs as nobody there, from a
+// copy that nobody can read wherever the sources are.
 const kNobody = 65534;
 const asRoot = process.getuid() === 0;
 
-let scratch, site, running;
+let scratch, server, site, running;
 
 before(() => {
   scratch = mkdtempSync(join(tmpdir(), "asteroids-server-test-"));
   chmodSync(scratch, 0o755);
+  server = join(scratch, "static_server.mjs");
+  copyFileSync(source, server);
   site = join(scratch, "site");
   mkdirSync(site);
   writeFileSync(join(scratch, "outside.txt"), "outside\n");
@@ -36,7 +39,7 @@ const plain = Buffer.from("const answer = 42;\n".repeat(200));
 // Starts the server on `site`; resolves once it says where it listens.
 function start() {
   const child = spawn(process.execPath, [server, site, "0"],
-                      asRoot ? {uid: kNobody, gid: kNobody} : {});
+                      {cwd: scratch, ...(asRoot ? {uid: kNobody, gid: kNobody} : {})});
   return new Promise((done, fail) => {
     let said = "";
     child.stdout.on("data", chunk => {
