@@ -50,8 +50,8 @@ const hidden = (root, file) => {
   return inside.startsWith("..") || inside.split(sep).some(part => part.startsWith("."));
 };
 
-// The regular file at `path`, opened with what was opened's stat, or null if there is none the
-// folder's rules let out. Errors other than a missing file (a file that cannot be read) throw.
+// The regular file at `path`, opened, with the stat of what was opened; null if there is none
+// that the folder's rules let out. Anything else, a file that cannot be read above all, throws.
 async function openFile(root, path) {
   let file;
   try {
