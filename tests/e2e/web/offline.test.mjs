@@ -74,6 +74,23 @@ test("the program comes compressed as the browser asks, with the compressed leng
   assert.equal((await sent[0].body()).length, statSync(join(site, "asteroids.wasm")).size);
 });
 
+test("Chromium finds the page installable, landscape and standalone, with icons of the sizes they state", async () => {
+  await serveFolder(site);
+  const {page, problems} = await open();
+  await kept(page);
+  const cdp = await browser.context.newCDPSession(page);
+  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  assert.deepEqual((await cdp.send("Page.getAppManifest")).errors, []);
+  const manifest = JSON.parse(readFileSync(join(site, "manifest.webmanifest"), "utf8"));
+  assert.equal(manifest.orientation, "landscape");
+  assert.equal(manifest.display, "standalone");
+  for (const icon of manifest.icons) {
+    const png = readFileSync(join(site, icon.src));
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
+  assert.deepEqual(problems, []);
+});
+
 test("after one visit the page plays with the network cut, whatever its settings", async () => {
   await serveFolder(site);
   const {page, problems} = await open();
