@@ -1,11 +1,11 @@
 "use strict";
 // Keeps the page's files in a cache named by the build's content, so that the page plays offline
-// after one visit and a new build takes the place of the old one at the next.
+// after one visit. A new build's worker keeps its files beside the old ones and takes over once no
+// page of the old build is open, so that no page mixes the two; then it deletes the old cache.
 const cacheName = "asteroids-SITE_HASH";
 const files = [/* SITE_FILES */];
 
 self.addEventListener("install", event => {
-  self.skipWaiting();
   event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(files)));
 });
 

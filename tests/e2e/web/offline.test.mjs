@@ -1,5 +1,5 @@
-// The page as a phone keeps it, in a real headless Chromium: sent compressed, played offline after
-// one visit, and its cache replaced by the next build's.
+// The page as a phone keeps it, in a real headless Chromium: sent compressed, installable, played
+// offline after one visit, and its cache replaced by the next build's.
 //   WEB_SITE=build-web node --test tests/e2e/web/offline.test.mjs
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
@@ -55,6 +55,12 @@ async function open(query = "") {
 const firstFrame = page => page.waitForFunction(() => window.asteroids.firstFrameMs !== null, null, kBound);
 // Resolves once the service worker has kept every file and controls the page.
 const kept = page => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, kBound);
+// Whether `check` resolves to true within the bound, asking again every 50 ms.
+async function eventually(check) {
+  const until = Date.now() + kBound.timeout;
+  while (!await check() && Date.now() < until) await new Promise(done => setTimeout(done, 50));
+  return check();
+}
 const cacheNames = page => page.evaluate(() => caches.keys());
 const cacheNameIn = folder => /const cacheName = "([^"]+)"/.exec(readFileSync(join(folder, "service_worker.js"), "utf8"))[1];
 
@@ -109,16 +115,16 @@ test("after one visit the page plays with the network cut, whatever its settings
   assert.deepEqual([...problems, ...settings.problems], []);
 });
 
-test("a new build's visit replaces the old build's cache", async () => {
+test("a new build is kept beside the old one and takes its place once the old build's pages close", async () => {
   const scratch = mkdtempSync(join(tmpdir(), "asteroids-offline-test-"));
   try {
     const copy = join(scratch, "site");
     cpSync(site, copy, {recursive: true});
     await serveFolder(copy);
-    const {page} = await open();
-    await kept(page);
+    const first = await open();
+    await kept(first.page);
     const before = cacheNameIn(copy);
-    assert.deepEqual(await cacheNames(page), [before]);
+    assert.deepEqual(await cacheNames(first.page), [before]);
 
     appendFileSync(join(copy, "page.css"), "/* rebuilt */\n");
     execFileSync(process.execPath, [join(sources, "game/web/write_service_worker.mjs"),
@@ -126,13 +132,19 @@ test("a new build's visit replaces the old build's cache", async () => {
     const after = cacheNameIn(copy);
     assert.notEqual(after, before, "the cache's name follows the site's content");
 
-    await page.reload();
-    const until = Date.now() + kBound.timeout;
-    while ((await cacheNames(page)).join() !== after && Date.now() < until)
-      await new Promise(done => setTimeout(done, 50));
-    assert.deepEqual(await cacheNames(page), [after], "the old build's cache is gone");
+    // A page of the old build goes on getting the old build's files while the new one waits.
+    await first.page.reload();
+    const waiting = () => first.page.evaluate(async () => Boolean((await navigator.serviceWorker.ready).waiting));
+    assert.ok(await eventually(waiting), "the new build waits, kept");
+    assert.doesNotMatch(await first.page.evaluate(() => fetch("page.css").then(answer => answer.text())), /rebuilt/);
+    await first.page.close();
+
+    const next = await open();
+    const onlyNew = async () => (await cacheNames(next.page)).join() === after;
+    assert.ok(await eventually(onlyNew), "the old build's cache is gone");
     await cutNetwork();
-    assert.match(await page.evaluate(() => fetch("page.css").then(answer => answer.text())), /rebuilt/);
+    assert.match(await next.page.evaluate(() => fetch("page.css").then(answer => answer.text())), /rebuilt/);
+    assert.deepEqual([...first.problems, ...next.problems], []);
   } finally {
     rmSync(scratch, {recursive: true, force: true});
   }
