@@ -75,11 +75,11 @@ TEST_F(ScaledWindowTest, AResizeTo1000x1000ShowsScale1CentredWithOnlyBlackAround
     const std::int32_t x = (1000 - Scene::kStageWidth) / 2;
     const std::int32_t y = (1000 - Scene::kStageHeight) / 2;
     const std::optional<Screenshot> shot = ShootUntil("resized", [&](const Screenshot& s) {
-        return s.width == 1000 && s.height == 1000 && ShipAtHomeWith(Stage(s, x, y), 1);
+        return s.width == 1000 && s.height == 1000 && ShipAtHomeWith(Stage(s, x, y), 1) &&
+               scene.BackgroundShare(Stage(s, x, y)) >= 0.7 && BlackAroundStage(s, x, y);
     });
-    ASSERT_TRUE(shot) << "the ship never showed in the middle of a whole 1000 x 1000 window";
-    EXPECT_TRUE(BlackAroundStage(*shot, x, y)) << "another colour around the picture";
-    EXPECT_GE(scene.BackgroundShare(Stage(*shot, x, y)), 0.7) << "the background is all there";
+    EXPECT_TRUE(shot) << "a whole 1000 x 1000 window never showed the picture with the ship in "
+                         "the middle and only black around it";
 }
 
 }  // namespace

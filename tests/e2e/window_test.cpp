@@ -34,18 +34,18 @@ TEST_F(RealWindowTest, TheWindowForm1HasAClientAreaOf595x396) {
 }
 
 TEST_F(RealWindowTest, ScreenshotsShowTheTiledBackgroundTheCentredShipAndMovingAsteroids) {
-    const std::optional<Screenshot> first =
-        ShootUntil("first", [&](const Screenshot& s) { return ShipAtHomeWith(s, 1); });
-    ASSERT_TRUE(first) << "the ship's cell 1 never showed in the middle";
-    EXPECT_GE(scene.BackgroundShare(*first), 0.7) << "the tiled background covers the window";
-    EXPECT_GE(scene.PixelsOverBackground(*first), 2000) << "asteroids lie on the background";
-
+    // The tiled background covers the window, the ship's cell 1 stands in the middle and
+    // asteroids lie on the background.
+    const auto showsTheScene = [&](const Screenshot& s) {
+        return ShipAtHomeWith(s, 1) && scene.BackgroundShare(s) >= 0.7 &&
+               scene.PixelsOverBackground(s) >= 2000;
+    };
+    const std::optional<Screenshot> first = ShootUntil("first", showsTheScene);
+    ASSERT_TRUE(first) << "the window never showed the background, the ship and the asteroids";
     const std::optional<Screenshot> second = ShootUntil("second", [&](const Screenshot& s) {
-        return ShipAtHomeWith(s, 1) && scene.ChangesAwayFromShip(*first, s) >= 500;
+        return showsTheScene(s) && scene.ChangesAwayFromShip(*first, s) >= 500;
     });
-    ASSERT_TRUE(second) << "nothing moved away from the ship";
-    EXPECT_GE(scene.BackgroundShare(*second), 0.7);
-    EXPECT_GE(scene.PixelsOverBackground(*second), 2000);
+    EXPECT_TRUE(second) << "nothing moved away from the ship";
 }
 
 TEST_F(RealWindowTest, LeftTurnsTheShipToTheNextCellAndSpaceMovesIt) {
@@ -61,12 +61,11 @@ TEST_F(RealWindowTest, LeftTurnsTheShipToTheNextCellAndSpaceMovesIt) {
     EXPECT_EQ(scene.ShipCellAt(*turned, scene.ShipHome()), 2);
 
     ASSERT_TRUE(Tool({"xdotool", "key", "space"}).Succeeded());
-    const std::optional<Screenshot> jumped =
-        ShootUntil("space", [&](const Screenshot& s) { return !ShipAtHomeWith(s, 2); });
-    ASSERT_TRUE(jumped) << "the ship never left the middle";
-    const std::optional<Place> place = scene.FindShip(*jumped, 2);
-    ASSERT_TRUE(place) << "the ship, cell 2, is nowhere in the window";
-    EXPECT_NE(*place, scene.ShipHome());
+    const std::optional<Screenshot> jumped = ShootUntil("space", [&](const Screenshot& s) {
+        const std::optional<Place> place = scene.FindShip(s, 2);
+        return place && *place != scene.ShipHome();
+    });
+    EXPECT_TRUE(jumped) << "the ship, cell 2, never showed away from the middle";
 }
 
 TEST_F(RealWindowTest, AWindowSystemCloseRequestEndsTheGameWithStatus0Within2Seconds) {
