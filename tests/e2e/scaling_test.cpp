@@ -46,24 +46,24 @@ bool BlackAroundStage(const Screenshot& shot, std::int32_t x, std::int32_t y) {
 
 TEST_F(ScaledWindowTest, AtScale2TheWindowIs1190x792AndShowsTheHeadlessFrameIn2x2Blocks) {
     const std::string keys = Artifact("keys.txt");
-    std::ofstream(keys) << "1 L\n2 S\n3 -\n";
-    const std::string frame3File = Artifact("headless.png");
-    ASSERT_TRUE(Tool({ASTEROIDS_EXE, "--headless", "--frames", "3", "--keys", keys,
-                      "--screenshot", frame3File})
+    std::ofstream(keys) << "1 LS\n";
+    const std::string frame1File = Artifact("headless.png");
+    ASSERT_TRUE(Tool({ASTEROIDS_EXE, "--headless", "--frames", "1", "--keys", keys,
+                      "--screenshot", frame1File})
                     .Succeeded());
-    const std::optional<Screenshot> frame3 = test_support::ReadPng(frame3File);
-    ASSERT_TRUE(frame3);
-    const Screenshot expected = Scaled(*frame3, 2);
+    const std::optional<Screenshot> frame1 = test_support::ReadPng(frame1File);
+    ASSERT_TRUE(frame1);
+    const Screenshot expected = Scaled(*frame1, 2);
 
-    // Frame 3 stays in the window for a second: frame 4 closes it before it is shown.
-    Launch({"--scale", "2", "--fps", "1", "--frames", "4", "--keys", keys});
+    // At one frame in 100 seconds, frame 1, the ship turned and jumped, stays in the window.
+    Launch({"--scale", "2", "--fps", "0.01", "--keys", keys});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(WindowSize(), (std::pair{1190, 792}));
-    const std::optional<Screenshot> shown = ShootUntil("frame3", [&](const Screenshot& s) {
+    const std::optional<Screenshot> shown = ShootUntil("frame1", [&](const Screenshot& s) {
         return s.width == expected.width && s.height == expected.height &&
                s.pixels == expected.pixels;
     });
-    EXPECT_TRUE(shown) << "the window never showed the headless frame 3 in 2 x 2 blocks";
+    EXPECT_TRUE(shown) << "the window never showed the headless frame 1 in 2 x 2 blocks";
 }
 
 TEST_F(ScaledWindowTest, AResizeTo1000x1000ShowsScale1CentredWithOnlyBlackAround) {
