@@ -9,7 +9,6 @@
 #include "game/png.h"
 #include "game/quote.h"
 #include "game/start_up.h"
-#include "game/stats.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host/backend.h"
 #include "platform/host/form_runtime.h"
@@ -53,7 +52,5 @@ int main(int argc, char** argv) {
     const std::string& shot = options.screenshotFile;
     if (!shot.empty() && !platform::png::WriteFile(shot, platform::LastWindowImage(), error))
         return Refuse(Escaped(shot) + ": " + error);
-    if (options.stats) PrintRunStats();
-    platform::InstallBackend(nullptr);
-    return status;
+    return EndRun(options, status);
 }

@@ -8,6 +8,7 @@
 #include "game/output_file.h"
 #include "game/quote.h"
 #include "game/start_up_check.h"
+#include "game/stats.h"
 #include "platform/gdi/creation_failures.h"
 #include "platform/host.h"
 #include "platform/host/form_runtime.h"
@@ -67,4 +68,10 @@ std::optional<int> StartUp(std::span<const std::string_view> args, const StartUp
     platform::ConfigureHost(std::move(*host));
     platform::ForgetCreationFailures();
     return std::nullopt;
+}
+
+int EndRun(const Options& options, int status) {
+    const bool statsWritten = !options.stats || PrintRunStats();
+    platform::InstallBackend(nullptr);
+    return statsWritten ? status : kOutputError;
 }

@@ -21,8 +21,10 @@ struct StartUpNeeds {
     std::string pictureFolder;
 };
 
-// Exit statuses: a command line, a file or a window refused before the game starts.
+// Exit statuses: a command line, a file or a window refused before the game starts; output that
+// could not be written at the end.
 inline constexpr int kUsageError = 2;
+inline constexpr int kOutputError = 1;
 
 // Reads the command line (the program's name left out) into `options` and readies the host to
 // play: the screenshot's folder, the key file, the backend and the pictures are each checked
@@ -30,6 +32,11 @@ inline constexpr int kUsageError = 2;
 // 0 after --help, kUsageError after a line on standard error.
 std::optional<int> StartUp(std::span<const std::string_view> args, const StartUpNeeds& needs,
                            Options& options);
+
+// After the game has run with `options` and ended with `status`: prints the stats when asked and
+// removes the backend. The status to end with: `status`, or kOutputError when the stats cannot be
+// written.
+int EndRun(const Options& options, int status);
 
 // Writes "asteroids: LINE" on standard error and gives kUsageError.
 int Refuse(const std::string& line);

@@ -1,4 +1,5 @@
 #pragma once
 
-// Prints the last run's frames, frames per second and pixels presented per frame (--stats).
-void PrintRunStats();
+// Prints the last run's frames, frames per second and pixels presented per frame (--stats) on
+// standard output; false, after a line on standard error, when they cannot be written.
+bool PrintRunStats();

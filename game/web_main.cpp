@@ -10,7 +10,6 @@
 #include "game/Form1.h"
 #include "game/assets.h"
 #include "game/start_up.h"
-#include "game/stats.h"
 #include "platform/host/backend.h"
 #include "platform/host/form_runtime.h"
 #include "platform/web/page_files.h"
@@ -57,8 +56,5 @@ int main(int argc, char** argv) {
     Options options;
     if (const std::optional<int> status = StartUp(args, needs, options)) End(*status);
 
-    const int status = platform::RunForm<Form1>();
-    if (options.stats) PrintRunStats();
-    platform::InstallBackend(nullptr);
-    End(status);
+    End(EndRun(options, platform::RunForm<Form1>()));
 }

@@ -143,11 +143,12 @@ public:
         std::filesystem::copy_file(ASTEROIDS_EXE, path() / "asteroids");
     }
 
-    // Runs the copy in the folder with `args`, without a display or input.
-    ProgramRun Run(const std::string& args) const {
+    // Runs the copy in the folder with `args`, without a display or input; `output` redirects
+    // its standard output as the shell does.
+    ProgramRun Run(const std::string& args, const std::string& output = ">out.txt") const {
         const std::string command = "cd '" + path().string() +
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY ./asteroids " +
-                                    args + " >out.txt 2>err.txt </dev/null";
+                                    args + " " + output + " 2>err.txt </dev/null";
         ProgramRun run;
         run.raw = std::system(command.c_str());
         if (WIFEXITED(run.raw)) run.status = WEXITSTATUS(run.raw);

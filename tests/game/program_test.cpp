@@ -81,6 +81,19 @@ TEST_F(ProgramTest, AScriptedCloseEndsWithStatus0AndTheScreenshotAndStats) {
             ASSERT_EQ(shot->At(x, y), scene.TileAt(x, y)) << "background at " << x << "," << y;
 }
 
+TEST_F(ProgramTest, StatsThatCannotBeWrittenEndWithOneLineAndStatus1) {
+    const struct {
+        const char* output;
+        const char* reason;
+    } cases[] = {{">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+    for (const auto& c : cases) {
+        const ProgramRun run = folder.Run("--headless --frames 2 --stats", c.output);
+        EXPECT_EQ(run.status, 1) << c.output;
+        EXPECT_EQ(run.err, std::string("asteroids: the stats cannot be written (") + c.reason + ")\n")
+            << c.output;
+    }
+}
+
 TEST_F(ProgramTest, AKeyFileIsReadOrRefusedWithItsLine) {
     folder.WriteFile("keys.txt", {'#', ' ', 'k', '\n', '1', ' ', 'L', 'S', '\n', '3', ' ', '-', '\n'});
     EXPECT_EQ(Run("--headless --frames 4 --keys keys.txt").status, 0);
