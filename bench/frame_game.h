@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/frame_scene.h"
-#include "platform/host/form_runtime.h"
+#include "platform/host.h"
 
 namespace frame_bench {
 

@@ -7,7 +7,7 @@
 
 #include "game/assets.h"
 #include "platform/gdi.h"
-#include "platform/host/form.h"
+#include "platform/host.h"
 #include "sprites/cSprite.h"
 #include "sprites/cSpriteBitmaps.h"
 #include "surfaces/cBitmap.h"

@@ -2,7 +2,6 @@
 
 #include "platform/errors.h"
 #include "platform/host.h"
-#include "platform/host/form_runtime.h"
 #include "platform/keyboard.h"
 #include "platform/numeric.h"
 

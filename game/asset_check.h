@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/host/backend.h"
+#include "platform/host.h"
 
 // Checks the game's six pictures in `folder` before any is loaded: the line to show for the
 // first that is missing, cannot be read, is no bitmap or too small for its cells, or for a set

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/form_runtime.h"
+#include "platform/host.h"
 
 // Far more than any key script needs; a file that goes on past it is refused unread.
 inline constexpr std::size_t kMaxKeyFileBytes = std::size_t{1} << 20;

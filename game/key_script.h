@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/form_runtime.h"
+#include "platform/host.h"
 
 // Reads a key file (format in Usage()) into the host's key codes: its letters L, R and S hold
 // Left, Right and Space. Nothing, with the line and the reason, when the file is wrong.

@@ -10,8 +10,8 @@
 #include "game/quote.h"
 #include "game/start_up.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/host.h"
 #include "platform/host/backend.h"
-#include "platform/host/form_runtime.h"
 #include "platform/sdl/create_backend.h"
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 
     std::string error;
     const std::string& shot = options.screenshotFile;
-    if (!shot.empty() && !platform::png::WriteFile(shot, platform::LastWindowImage(), error))
+    if (!shot.empty() && !game::WritePng(shot, platform::LastWindowImage(), error))
         return Refuse(Escaped(shot) + ": " + error);
     return EndRun(options, status);
 }

@@ -7,9 +7,9 @@
 
 #include "game/output_file.h"
 
-namespace platform::png {
+namespace game {
 
-bool WriteFile(const std::string& path, const bmp::Image& image, std::string& whyNot) {
+bool WritePng(const std::string& path, const platform::WindowImage& image, std::string& whyNot) {
     const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() != count) {
         whyNot = "there is no image to write";
@@ -37,4 +37,4 @@ bool WriteFile(const std::string& path, const bmp::Image& image, std::string& wh
     return WriteReplacing(path, write, whyNot);
 }
 
-}  // namespace platform::png
+}  // namespace game

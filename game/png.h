@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/bmp/bmp.h"
+#include "platform/host.h"
 
-namespace platform::png {
+namespace game {
 
-// Writes the image (0x00RRGGBB pixels) as an 8-bit RGB PNG file, whole or not at all. False,
-// with the reason in `whyNot`, when it cannot.
-bool WriteFile(const std::string& path, const bmp::Image& image, std::string& whyNot);
+// Writes the window's image as an 8-bit RGB PNG file, whole or not at all. False, with the
+// reason in `whyNot`, when it cannot.
+bool WritePng(const std::string& path, const platform::WindowImage& image, std::string& whyNot);
 
-}  // namespace platform::png
+}  // namespace game

@@ -9,9 +9,8 @@
 #include "game/quote.h"
 #include "game/start_up_check.h"
 #include "game/stats.h"
-#include "platform/gdi/creation_failures.h"
+#include "platform/gdi.h"
 #include "platform/host.h"
-#include "platform/host/form_runtime.h"
 
 namespace {
 

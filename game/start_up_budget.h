@@ -4,7 +4,7 @@
 
 #include "game/assets.h"
 #include "platform/bmp/bmp.h"
-#include "platform/host/backend.h"
+#include "platform/host.h"
 
 // What the game makes at start-up, worked out from its pictures' sizes before any is loaded.
 // The game's own pictures and surfaces need about 10 MB on a 1920 x 1080 screen; the budget leaves ample room.

@@ -1,6 +1,6 @@
 #include "game/start_up_check.h"
 
-#include "platform/gdi/creation_failures.h"
+#include "platform/gdi.h"
 
 std::string StartUpHoles() {
     const platform::CreationFailures failed = platform::FailedCreations();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/host/form_runtime.h"
+#include "platform/host.h"
 
 bool PrintRunStats() {
     const platform::RunStats stats = platform::LastRunStats();

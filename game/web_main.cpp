@@ -10,8 +10,8 @@
 #include "game/Form1.h"
 #include "game/assets.h"
 #include "game/start_up.h"
+#include "platform/host.h"
 #include "platform/host/backend.h"
-#include "platform/host/form_runtime.h"
 #include "platform/web/page_files.h"
 #include "platform/web/web_backend.h"
 

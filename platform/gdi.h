@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -55,5 +56,15 @@ HDC GetDC(Handle hwnd);
 int ReleaseDC(Handle hwnd, HDC hdc);
 COLORREF GetPixel(HDC hdc, std::int32_t x, std::int32_t y);
 COLORREF SetPixel(HDC hdc, std::int32_t x, std::int32_t y, COLORREF c);
+
+// Creating calls that failed: for want of memory, above the size limit, or by the failure switch.
+// The engine may go on without what it could not make; the program asks here whether it did.
+struct CreationFailures {
+    std::int64_t count = 0;  // since the process began or the last ForgetCreationFailures
+    std::string first;       // what the first of them was to make, e.g. "a 40 x 40 colour bitmap"
+};
+
+CreationFailures FailedCreations();
+void ForgetCreationFailures();
 
 }  // namespace platform

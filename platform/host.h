@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi.h"
 
 namespace platform {
+
+struct Size {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    bool operator==(const Size&) const = default;
+};
 
 // The screen's metrics, set by whichever backend runs. Until one does: 1024 x 768 pixels at 15
 // twips per pixel.
@@ -73,5 +82,129 @@ std::shared_ptr<Picture> LoadPicture(const std::string& path);
 
 // The picture's default property; object not set when there is no picture.
 HBITMAP PictureHandle(const std::shared_ptr<Picture>& picture);
+
+// A caption painted on a form at its place; place and size in twips.
+struct Label {
+    std::string name;
+    std::string caption;
+    float left = 0.0f;
+    float top = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+enum class CloseReason : std::int16_t {
+    User = 0,  // the window's close box (or a scripted close, which stands for it)
+};
+
+// A window of the host. It paints itself (background colour and labels) on Show and Refresh;
+// everything else reaches it through its one DC, and the window keeps what was drawn. Forms
+// are made with std::make_shared, so that they can hand out counted references to themselves.
+class Form : public Object, public std::enable_shared_from_this<Form> {
+public:
+    Form();
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Events raised by the host.
+    virtual void Load() {}
+    virtual void CloseRequest(bool& cancel, CloseReason reason);
+
+    const std::string& Caption() const { return caption_; }
+    void Caption(std::string caption) { caption_ = std::move(caption); }
+    // The client area's size in twips.
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+    // One DC for the window's whole life: after the window is unloaded drawing into it does
+    // nothing.
+    HDC hDC() const { return hDC_; }
+    // Opens the window (not modal) and returns at once.
+    void Show();
+    // Paints the whole client area and shows it at once.
+    void Refresh();
+
+    // "ScaleWidth", "ScaleHeight", "hDC".
+    std::optional<double> Property(std::string_view name) const override;
+
+protected:
+    // The layout, set before Show.
+    void ClientSize(float widthTwips, float heightTwips);
+    void AddLabel(Label label) { labels_.push_back(std::move(label)); }
+
+    // Runs once the window is unloaded and its load handler has returned: the form drops what
+    // it holds, so that nothing it made outlives the window (and no counted reference to the
+    // form keeps it alive).
+    virtual void ReleaseMembers() {}
+
+private:
+    friend struct FormRuntimeAccess;
+
+    enum class State { Hidden, Shown, Unloaded };
+
+    void Paint();
+    void Unload();
+
+    std::string caption_;
+    Size clientSize_;  // pixels
+    COLORREF backColor_ = 0x00F0F0F0;
+    std::vector<Label> labels_;
+    HDC hDC_;
+    State state_ = State::Hidden;
+};
+
+// The host's run of a form: the load event, the event pump, the error boundary.
+
+// From `frame` on (frames count event pumps from 1) until the next entry, exactly these
+// virtual-key codes (platform/keyboard.h) are down; every other key is up.
+struct ScriptedKeys {
+    std::int64_t frame = 1;
+    std::vector<std::uint8_t> down;
+};
+
+struct HostOptions {
+    std::int64_t closeAfterFrames = 0;  // a close request at the end of that frame; 0: none
+    std::vector<ScriptedKeys> keys;     // ascending frames
+    // Frames are paced to this rate; nothing: the backend's refresh rate; 0: unpaced.
+    std::optional<double> framesPerSecond = std::nullopt;
+    // Asked as a form's window is about to open; a line it gives goes to standard error and
+    // ends the process with status 1.
+    std::function<std::string()> checkBeforeShow = nullptr;
+};
+
+struct RunStats {
+    std::int64_t frames = 0;            // event pumps with the window shown
+    double seconds = 0.0;               // from Show to the end of the last pump
+    std::int64_t presentedPixels = 0;   // area of every rectangle presented by the pumps
+};
+
+// What a window showed: its pixels, 0x00RRGGBB, row by row, top row first.
+struct WindowImage {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+void ConfigureHost(HostOptions options);
+
+// Creates nothing itself: raises the form's load event, then pumps events until the window is
+// unloaded, and lets the form release its members. A HostError escaping an event handler is
+// reported (standard error, and a message box when there is a window) and the process exits
+// with status 1. Returns 0.
+int RunForm(const std::shared_ptr<Form>& form);
+
+template <class F>
+int RunForm() {
+    return RunForm(std::make_shared<F>());
+}
+
+// Handles every pending window event of the shown form, then presents, in one batch, what was
+// drawn into its DC since the last pump. When frames are paced, it then waits for the next
+// frame's start, handling window events as they come.
+void DoEvents();
+
+RunStats LastRunStats();
+// The window's pixels as they were when it was unloaded (empty before).
+const WindowImage& LastWindowImage();
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "platform/bmp/bmp.h"
-#include "platform/gdi/creation_failures.h"
+#include "platform/gdi.h"
 
 namespace platform::gdi {
 

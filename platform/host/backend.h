@@ -8,17 +8,12 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi/pixel_buffer.h"
+#include "platform/host.h"
 
 // The seam between the host and a window system. The host owns the window's behaviour (events,
 // painting, the window DC); a backend only opens one window, keeps its picture, shows
 // rectangles of it and reports what the user did.
 namespace platform {
-
-struct Size {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    bool operator==(const Size&) const = default;
-};
 
 struct WindowEvent {
     enum class Type : std::uint8_t {

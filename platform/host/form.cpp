@@ -1,6 +1,7 @@
-#include "platform/host/form.h"
+#include "platform/host.h"
 
 #include "platform/gdi/window_dc.h"
+#include "platform/host/backend.h"
 #include "platform/host/form_paint.h"
 #include "platform/host/form_runtime_access.h"
 #include "platform/numeric.h"
@@ -36,9 +37,9 @@ void Form::Show() {
     if (!backend->OpenWindow(caption_, clientSize_, true))
         FormRuntimeAccess::Fail("the window could not be opened");
     state_ = State::Shown;
-    pixels_ = backend->ClientPixels();
-    clientSize_ = {pixels_.width, pixels_.height};
-    AttachWindowPixels(hDC_, pixels_);
+    const PixelBuffer pixels = backend->ClientPixels();
+    clientSize_ = {pixels.width, pixels.height};
+    AttachWindowPixels(hDC_, pixels);
     Paint();
     FormRuntimeAccess::Shown(*this);
 }
@@ -46,7 +47,7 @@ void Form::Show() {
 void Form::Refresh() {
     if (state_ != State::Shown) return;
     Paint();
-    const Rect client = ClientRect();
+    const Rect client{0, 0, clientSize_.width, clientSize_.height};
     if (Backend* backend = CurrentBackend()) backend->Present({&client, 1});
 }
 
@@ -58,14 +59,14 @@ std::optional<double> Form::Property(std::string_view name) const {
 }
 
 void Form::Paint() {
-    PaintClientArea(pixels_, backColor_, labels_);
+    Backend* backend = CurrentBackend();
+    if (backend != nullptr) PaintClientArea(backend->ClientPixels(), backColor_, labels_);
 }
 
 void Form::Unload() {
     FormRuntimeAccess::Unloading(*this);
     AttachWindowPixels(hDC_, PixelBuffer{});
     ClearDrawnRects(hDC_);
-    pixels_ = PixelBuffer{};
     if (Backend* backend = CurrentBackend()) backend->CloseWindow();
     state_ = State::Unloaded;
 }

@@ -4,7 +4,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi/pixel_buffer.h"
-#include "platform/host/form.h"
+#include "platform/host.h"
 
 namespace platform {
 

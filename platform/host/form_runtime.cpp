@@ -1,4 +1,4 @@
-#include "platform/host/form_runtime.h"
+#include "platform/host.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/gdi/window_dc.h"
+#include "platform/host/backend.h"
 #include "platform/host/form_runtime_access.h"
 #include "platform/host/frame_schedule.h"
 #include "platform/keyboard.h"
@@ -32,7 +33,7 @@ struct Runtime {
     Clock::duration framePeriod{};  // zero: unpaced
     Clock::time_point nextFrameAt;
     std::size_t nextScriptedKeys = 0;
-    bmp::Image lastImage;
+    WindowImage lastImage;
 };
 
 Runtime& TheRuntime() {
@@ -114,7 +115,6 @@ struct FormRuntimeAccess::Pump {
 
     static bool IsShown(const Form& form) { return form.state_ == Form::State::Shown; }
     static void Release(Form& form) { form.ReleaseMembers(); }
-    static PixelBuffer Pixels(const Form& form) { return form.pixels_; }
 };
 
 void FormRuntimeAccess::Showing() {
@@ -138,11 +138,11 @@ void FormRuntimeAccess::Shown(Form& form) {
 
 void FormRuntimeAccess::Unloading(Form& form) {
     Runtime& runtime = TheRuntime();
-    const PixelBuffer surface = Pump::Pixels(form);
-    bmp::Image& image = runtime.lastImage;
+    Backend* backend = CurrentBackend();
+    const PixelBuffer surface = backend != nullptr ? backend->ClientPixels() : PixelBuffer{};
+    WindowImage& image = runtime.lastImage;
     image.width = surface.width;
     image.height = surface.height;
-    image.mono = false;
     image.pixels.clear();
     for (std::int32_t y = 0; y < surface.height; ++y)
         image.pixels.insert(image.pixels.end(), Row(surface, y), Row(surface, y) + surface.width);
@@ -198,6 +198,6 @@ int RunForm(const std::shared_ptr<Form>& form) {
 
 RunStats LastRunStats() { return TheRuntime().stats; }
 
-const bmp::Image& LastWindowImage() { return TheRuntime().lastImage; }
+const WindowImage& LastWindowImage() { return TheRuntime().lastImage; }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/host/form.h"
+#include "platform/host.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "platform/host/form_runtime.h"
+#include "platform/host.h"
 
 // The page's side of the window is canvas_window.js; Module.window is the open window.
 // clang-format off

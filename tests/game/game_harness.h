@@ -23,7 +23,6 @@
 #include "platform/gdi/testing.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
-#include "platform/host/form_runtime.h"
 #include "tests/support/pixels.h"
 #include "tests/support/text.h"
 

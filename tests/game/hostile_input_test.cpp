@@ -16,7 +16,7 @@
 #include "game/assets.h"
 #include "game/key_file.h"
 #include "game/start_up_check.h"
-#include "platform/gdi/creation_failures.h"
+#include "platform/gdi.h"
 #include "tests/game/game_harness.h"
 #include "tests/platform/bmp/bmp_files.h"
 

@@ -12,8 +12,6 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
-#include "platform/host/form.h"
-#include "platform/host/form_runtime.h"
 #include "platform/keyboard.h"
 #include "tests/support/host_errors.h"
 
@@ -226,7 +224,7 @@ TEST_F(FormTest, RunFormPumpsUntilTheScriptedCloseThenReleasesTheMembers) {
     EXPECT_EQ(left, (std::vector<std::int16_t>{static_cast<std::int16_t>(0x8001),
                                                static_cast<std::int16_t>(0x8000), 0, 0, 0}))
         << "keys held from frame 1, released at frame 3";
-    const platform::bmp::Image& image = platform::LastWindowImage();
+    const platform::WindowImage& image = platform::LastWindowImage();
     ASSERT_EQ(image.width, kStageWidth);
     ASSERT_EQ(image.height, kStageHeight);
     ASSERT_EQ(image.pixels.size(), std::size_t{kStageWidth} * kStageHeight);
