@@ -15,9 +15,10 @@ namespace platform::web {
 // events as their key codes, which are the virtual-key codes; the page's Stop button queues a
 // close request (Module.requestClose).
 //
-// Present also hands the browser its turn: it returns at the next animation frame, so the game
-// runs at the display's rate and pauses in a hidden tab, or, flat out, after one message round
-// trip, so frames run as fast as they can while the page stays alive.
+// Present also hands the browser its turn (Module.nextFrame): it returns at the next animation
+// frame, so the game runs at the display's rate and pauses in a hidden tab, or, flat out, as
+// soon as the browser has run what else is due, so frames run as fast as they can while the
+// page stays alive.
 class WebBackend : public Backend {
 public:
     explicit WebBackend(bool flatOut) : flatOut_(flatOut) {}
