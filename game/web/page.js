@@ -88,12 +88,6 @@
     onAbort: what => end(1, "The program stopped: " + what),
   };
 
-  // exit() ends the program by throwing ExitStatus through whatever JavaScript called it: here,
-  // the promise that resumed the game after a frame. That is the end already reported above.
-  window.addEventListener("unhandledrejection", event => {
-    if (event.reason instanceof ExitStatus) event.preventDefault();
-  });
-
   const program = document.createElement("script");
   program.src = "asteroids.js";
   program.onerror = () => end(1, "asteroids.js could not be loaded");

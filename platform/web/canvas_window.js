@@ -1,5 +1,5 @@
 // The page's side of the web backend (web_backend.cpp), included ahead of the program: the
-// window as Module.canvas, its pixels, the page's key events and the close request.
+// window as Module.canvas, its pixels, the page's key events, the close request and the waits.
 //
 // The window's pixels (0x00RRGGBB, in the program's memory) reach the canvas only when the
 // browser is about to draw the page: flat out, many frames pass between two of the page's
@@ -121,3 +121,15 @@ Module["nextFrame"] = flatOut => new Promise(resolve => {
   frameDone = resolve;
   frameChannel.port2.postMessage(0);
 });
+
+// Unwinds the program until the promise that `wait` starts settles, then resumes it; the call that
+// rewinds the program returns at once. The program may end in the code it resumes: exit() reports
+// the status, then throws ExitStatus up to here, where that end is taken. Anything else thrown
+// goes on up.
+Module["resumeAfter"] = wait => Asyncify.handleSleep(wakeUp => wait().then(() => {
+  try {
+    wakeUp();
+  } catch (thrown) {
+    if (!(thrown instanceof ExitStatus)) throw thrown;
+  }
+}));

@@ -5,9 +5,9 @@
 #include <vector>
 
 // clang-format off
-EM_ASYNC_JS(void, web_fetch_files, (const char* const* names, int count, const char* folder), {
+// An asyncify import (CMakeLists.txt): the program waits in it.
+EM_JS(void, web_fetch_files, (const char* const* names, int count, const char* folder), {
     const into = UTF8ToString(folder);
-    FS.mkdirTree(into);
     const fetchOne = async (name) => {
         try {
             const response = await fetch(name);
@@ -17,9 +17,12 @@ EM_ASYNC_JS(void, web_fetch_files, (const char* const* names, int count, const c
             // Unreachable counts as missing.
         }
     };
-    const all = [];
-    for (let i = 0; i < count; ++i) all.push(fetchOne(UTF8ToString(HEAPU32[(names >> 2) + i])));
-    await Promise.all(all);
+    return Module.resumeAfter(() => {
+        FS.mkdirTree(into);
+        const all = [];
+        for (let i = 0; i < count; ++i) all.push(fetchOne(UTF8ToString(HEAPU32[(names >> 2) + i])));
+        return Promise.all(all);
+    });
 });
 // clang-format on
 

@@ -33,7 +33,10 @@ EM_JS(int, web_take_event, (), {
     return event ? event[0] * 256 + event[1] : -1;
 });
 
-EM_ASYNC_JS(void, web_wait_for_next_frame, (int flatOut), { await Module.nextFrame(flatOut); });
+// An asyncify import (CMakeLists.txt): the program waits in it.
+EM_JS(void, web_wait_for_next_frame, (int flatOut), {
+    return Module.resumeAfter(() => Module.nextFrame(flatOut));
+});
 
 EM_JS(void, web_show_message, (const char* text), {
     if (Module.showMessage) Module.showMessage(UTF8ToString(text));
