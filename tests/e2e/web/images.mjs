@@ -78,3 +78,17 @@ export function canvasPicture(base64, width, height) {
     return (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
   });
 }
+
+// Where the first of `a` and `b`'s pixels differ, or null.
+export function firstDifference(a, b) {
+  if (a.width !== b.width || a.height !== b.height)
+    return `${a.width} x ${a.height} against ${b.width} x ${b.height}`;
+  let count = 0, first = null;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x)
+      if (a.rgb(x, y) !== b.rgb(x, y)) {
+        ++count;
+        first ??= `(${x}, ${y}): ${a.rgb(x, y).toString(16)} against ${b.rgb(x, y).toString(16)}`;
+      }
+  return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
+}

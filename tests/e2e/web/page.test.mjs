@@ -2,24 +2,20 @@
 //   WEB_SITE=build-web NATIVE_ASTEROIDS=build/game/asteroids node --test tests/e2e/web/
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
+import {cpSync, mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
-import {dirname, join, resolve} from "node:path";
+import {join, resolve} from "node:path";
 import {after, before, test} from "node:test";
-import {fileURLToPath} from "node:url";
 import util from "node:util";
 
 import {serve} from "../../../scripts/static_server.mjs";
 import {launchBrowser} from "./browser.mjs";
-import {canvasPicture, readBmp24, readPng} from "./images.mjs";
+import {canvasPicture, firstDifference, readPng} from "./images.mjs";
+import {shipSheet} from "./ship.mjs";
 
 const site = resolve(process.env.WEB_SITE || "build-web");
 const native = resolve(process.env.NATIVE_ASTEROIDS || "build/game/asteroids");
 const scratch = mkdtempSync(join(tmpdir(), "asteroids-web-test-"));
-const sources = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
-// The ship sheet's cells across, from the header that states the game's pictures.
-const kShipCells = Number(readFileSync(join(sources, "game/assets.h"), "utf8")
-                              .match(/kShipSheet\{"m_sh\.bmp", (\d+),/)[1]);
 
 let browser, server, origin;
 
@@ -70,36 +66,7 @@ async function canvasOf(page) {
   return canvasPicture(pixels, width, height);
 }
 
-// Where the first of `a` and `b`'s pixels differ, or null.
-function firstDifference(a, b) {
-  if (a.width !== b.width || a.height !== b.height)
-    return `${a.width} x ${a.height} against ${b.width} x ${b.height}`;
-  let count = 0, first = null;
-  for (let y = 0; y < a.height; ++y)
-    for (let x = 0; x < a.width; ++x)
-      if (a.rgb(x, y) !== b.rgb(x, y)) {
-        ++count;
-        first ??= `(${x}, ${y}): ${a.rgb(x, y).toString(16)} against ${b.rgb(x, y).toString(16)}`;
-      }
-  return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
-}
-
-// The ship cell (0-based) whose every opaque pixel shows with its top-left corner at `at`.
-const sheet = readBmp24(join(site, "m_sh.bmp"));
-const cellWidth = sheet.width / kShipCells;
-const kTransparent = 0x00FF00;
-function shipCellAt(picture, at) {
-  for (let cell = 0; cell < kShipCells; ++cell) {
-    let shows = true;
-    for (let y = 0; y < sheet.height && shows; ++y)
-      for (let x = 0; x < cellWidth && shows; ++x) {
-        const colour = sheet.rgb(cell * cellWidth + x, y);
-        shows = colour === kTransparent || picture.rgb(at.x + x, at.y + y) === colour;
-      }
-    if (shows) return cell;
-  }
-  return null;
-}
+const ship = shipSheet(site);
 
 test("after 120 scripted frames the canvas equals the native program's screenshot", async () => {
   const script = "1 L\n20 -\n40 R\n60 S\n61 -\n100 LS\n";
@@ -155,10 +122,10 @@ test("real keys turn the ship and Space jumps it, without scrolling the page", a
     addEventListener("keydown", event => { if (!event.defaultPrevented) unprevented.push(event.key); });
   });
   const stage = await canvasOf(page);
-  const home = {x: (stage.width - cellWidth) >> 1, y: (stage.height - sheet.height) >> 1};
-  assert.equal(shipCellAt(stage, home), 0, "the ship starts at home in its first cell");
+  const home = ship.home(stage);
+  assert.equal(ship.cellAt(stage, home), 0, "the ship starts at home in its first cell");
 
-  const shipCell = async () => shipCellAt(await canvasOf(page), home);
+  const shipCell = async () => ship.cellAt(await canvasOf(page), home);
 
   // A cell a frame while Left is held: any cell but the first shows that it turned.
   await page.keyboard.down("ArrowLeft");
