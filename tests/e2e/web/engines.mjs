@@ -1,0 +1,196 @@
+// One way to drive a page in each browser engine Debian ships, none of them downloaded: Chromium
+// through playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK's
+// MiniBrowser through its WebKitWebDriver and selenium-webdriver, in an Xvfb of its own.
+//
+// launchEngine(name) gives {name, runsFirst, open(url, window), close()}; open gives a page with
+// evaluate(fn, arg), waitFor(fn, ms), keyDown(key), keyUp(key), click(selector), problems() (the
+// console errors and uncaught exceptions so far) and close(). `window` is {width, height}, for a
+// phone phone: true, and where runsFirst holds, first: a function that runs before the page's own
+// scripts. Keys are named "ArrowLeft", "ArrowRight" and "Space".
+import {execFileSync, spawn} from "node:child_process";
+import {createServer} from "node:net";
+
+import {launchBrowser} from "./browser.mjs";
+
+export const kEngines = ["chromium", "firefox", "webkit"];
+
+// The engines that ENGINES (comma-separated) names, or all of them.
+export function enginesToTest() {
+  const named = process.env.ENGINES ? process.env.ENGINES.split(",") : kEngines;
+  for (const name of named)
+    if (!kEngines.includes(name)) throw new Error(`ENGINES: no engine named ${name}`);
+  return named;
+}
+
+export async function launchEngine(name) {
+  const launch = {chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit}[name];
+  return {name, ...await launch()};
+}
+
+// Polls `read` until it gives a true value; throws once `ms` have passed without one.
+async function until(read, what, ms) {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const value = await read();
+    if (value) return value;
+    if (Date.now() >= deadline) throw new Error(`waited ${ms} ms for ${what}`);
+    await new Promise(done => setTimeout(done, 20));
+  }
+}
+
+// The parts of a page that every driver gives the same way.
+function page({evaluate, ...rest}) {
+  return {
+    evaluate,
+    waitFor: (fn, ms = 30000) => until(() => evaluate(fn), String(fn), ms),
+    ...rest,
+  };
+}
+
+async function launchChromium() {
+  const browser = await launchBrowser();
+  return {
+    // A persistent context's pages cannot be made phones: Chromium's phone tests are its own.
+    runsFirst: true,
+    async open(url, {width, height, first = null}) {
+      const tab = await browser.context.newPage();
+      await tab.setViewportSize({width, height});
+      if (first) await tab.addInitScript(first);
+      const problems = [];
+      tab.on("console", message => { if (message.type() === "error") problems.push(message.text()); });
+      tab.on("pageerror", error => problems.push(String(error)));
+      await tab.goto(url);
+      return page({
+        evaluate: (fn, arg) => tab.evaluate(fn, arg),
+        keyDown: key => tab.keyboard.down(key),
+        keyUp: key => tab.keyboard.up(key),
+        click: selector => tab.click(selector),
+        problems: async () => [...problems],
+        close: () => tab.close(),
+      });
+    },
+    close: () => browser.close(),
+  };
+}
+
+// Puppeteer over BiDi names Space by its character.
+const kPuppeteerKeys = {Space: " "};
+
+async function launchFirefox() {
+  const {default: puppeteer} = await import("puppeteer-core");
+  const browser = await puppeteer.launch({
+    browser: "firefox", protocol: "webDriverBiDi", headless: true,
+    executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+  });
+  return {
+    runsFirst: true,
+    async open(url, {width, height, phone = false, first = null}) {
+      const tab = await browser.newPage();
+      await tab.setViewport({width, height, isMobile: phone, hasTouch: phone});
+      if (first) await tab.evaluateOnNewDocument(first);
+      const problems = [];
+      tab.on("console", message => { if (message.type() === "error") problems.push(message.text()); });
+      tab.on("pageerror", error => problems.push(String(error)));
+      await tab.goto(url);
+      return page({
+        evaluate: (fn, arg) => tab.evaluate(fn, arg),
+        keyDown: key => tab.keyboard.down(kPuppeteerKeys[key] ?? key),
+        keyUp: key => tab.keyboard.up(kPuppeteerKeys[key] ?? key),
+        click: selector => tab.click(selector),
+        problems: async () => [...problems],
+        close: () => tab.close(),
+      });
+    },
+    close: () => browser.close(),
+  };
+}
+
+// A port that nothing listens on now.
+function freePort() {
+  return new Promise((done, fail) => {
+    const probe = createServer().listen(0, "127.0.0.1", () => {
+      const {port} = probe.address();
+      probe.close(() => done(port));
+    }).on("error", fail);
+  });
+}
+
+// An X server of its own; resolves to {display, stop()} once it takes connections.
+function startXvfb() {
+  const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                       {stdio: ["ignore", "ignore", "ignore", "pipe"]});
+  return new Promise((done, fail) => {
+    let said = "";
+    server.stdio[3].on("data", chunk => {
+      said += chunk;
+      if (said.endsWith("\n")) done({display: `:${said.trim()}`, stop: () => server.kill()});
+    });
+    server.once("exit", status => fail(new Error(`Xvfb exited with ${status}`)));
+  });
+}
+
+// WebKitWebDriver answers once it listens; until then connections are refused.
+async function startWebKitDriver(display) {
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
+    stdio: "ignore", env: {...process.env, DISPLAY: display},
+  });
+  const address = `http://127.0.0.1:${port}`;
+  await until(() => fetch(`${address}/status`).then(answer => answer.ok, () => false),
+              "WebKitWebDriver to listen", 10000);
+  return {address, stop: () => driver.kill()};
+}
+
+// MiniBrowser runs one window: each page is opened in it, and the next one replaces it.
+async function launchWebKit() {
+  const {Builder, Key} = await import("selenium-webdriver");
+  const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, Space: Key.SPACE};
+  const x = await startXvfb();
+  const server = await startWebKitDriver(x.display);
+  const driver = await new Builder().usingServer(server.address).withCapabilities({
+    browserName: "MiniBrowser",
+    "webkitgtk:browserOptions": {binary: webKitBrowser(), args: ["--automation"]},
+  }).build();
+  const evaluate = (fn, arg) => driver.executeScript(`return (${fn})(arguments[0]);`, arg);
+  return {
+    runsFirst: false,
+    // WebKitWebDriver has no log of the page's console: what the page reports is caught in it
+    // from when it has loaded.
+    async open(url, {width, height}) {
+      await driver.manage().window().setRect({width, height});
+      await driver.get(url);
+      await evaluate(watchForProblems);
+      return page({
+        evaluate,
+        keyDown: key => driver.actions().keyDown(keys[key]).perform(),
+        keyUp: key => driver.actions().keyUp(keys[key]).perform(),
+        click: async selector => (await driver.findElement({css: selector})).click(),
+        problems: () => evaluate(() => [...window.problemsSeen]),
+        close: () => driver.get("about:blank"),
+      });
+    },
+    async close() {
+      await driver.quit();
+      server.stop();
+      x.stop();
+    },
+  };
+}
+
+function webKitBrowser() {
+  if (process.env.MINIBROWSER) return process.env.MINIBROWSER;
+  return execFileSync("sh", ["-c", "dpkg -L libwebkit2gtk-4.1-0 | grep '/MiniBrowser$'"],
+                      {encoding: "utf8"}).trim();
+}
+
+// In the page: keeps its console errors, uncaught exceptions and unhandled rejections.
+function watchForProblems() {
+  window.problemsSeen = [];
+  const logError = console.error;
+  console.error = (...said) => {
+    window.problemsSeen.push(said.join(" "));
+    logError(...said);
+  };
+  addEventListener("error", event => window.problemsSeen.push(String(event.error ?? event.message)));
+  addEventListener("unhandledrejection", event => window.problemsSeen.push(String(event.reason)));
+}
