@@ -153,6 +153,26 @@ for (const name of enginesToTest()) {
       }
     });
 
+    // No driver here cuts a service worker's own requests: the site's server goes instead.
+    test("after one visit the page plays with its server gone", async () => {
+      const own = await serve(site);
+      const from = `http://127.0.0.1:${own.address().port}`;
+      try {
+        await onPage("", async page => {
+          await running(page);
+          await page.waitFor(() => navigator.serviceWorker.controller !== null);
+        }, {from});
+      } finally {
+        own.closeAllConnections();
+        await new Promise(done => own.close(done));
+      }
+      await onPage("?frames=5", async page => {
+        await ended(page);
+        assert.equal(await statusOf(page), 0);
+        assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+      }, {from});
+    });
+
     test("a host error in the game ends it with status 1 and its line", async t => {
       if (!engine.runsFirst) return t.skip("no script runs before the page's own");
       await onPage("", async page => {
