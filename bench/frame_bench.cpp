@@ -258,7 +258,8 @@ int main(int argc, char** argv) {
     argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (const std::optional<std::string> problem = CheckAssets(FRAME_BENCH_ASSETS, {kScreenWidth, kScreenHeight})) {
+    if (const std::optional<std::string> problem =
+            game::CheckAssets(FRAME_BENCH_ASSETS, {kScreenWidth, kScreenHeight})) {
         std::fprintf(stderr, "frame_bench: %s\n", problem->c_str());
         return 1;
     }

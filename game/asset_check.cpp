@@ -11,6 +11,8 @@
 #include "platform/files/input_file.h"
 #include "platform/gdi/decoded_pictures.h"
 
+namespace game {
+
 namespace {
 
 using platform::bmp::Dimensions;
@@ -100,3 +102,5 @@ std::optional<std::string> CheckAssets(const std::string& folder, platform::Size
                           total);
     return DecodeAndKeep(folder, pictures);
 }
+
+}  // namespace game

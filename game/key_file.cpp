@@ -6,6 +6,8 @@
 #include "game/quote.h"
 #include "platform/files/input_file.h"
 
+namespace game {
+
 std::optional<std::vector<platform::ScriptedKeys>> ReadKeyFile(const std::string& path,
                                                                std::string& error) {
     const std::string where = Escaped(path) + ": ";
@@ -24,3 +26,5 @@ std::optional<std::vector<platform::ScriptedKeys>> ReadKeyFile(const std::string
     if (!keys) error = where + error;
     return keys;
 }
+
+}  // namespace game

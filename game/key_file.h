@@ -7,6 +7,8 @@
 
 #include "platform/host.h"
 
+namespace game {
+
 // Far more than any key script needs; a file that goes on past it is refused unread.
 inline constexpr std::size_t kMaxKeyFileBytes = std::size_t{1} << 20;
 
@@ -14,3 +16,5 @@ inline constexpr std::size_t kMaxKeyFileBytes = std::size_t{1} << 20;
 // kMaxKeyFileBytes. Nothing, with the line to show, when it cannot be read or is wrong.
 std::optional<std::vector<platform::ScriptedKeys>> ReadKeyFile(const std::string& path,
                                                                std::string& error);
+
+}  // namespace game

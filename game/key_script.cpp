@@ -7,6 +7,8 @@
 #include "game/quote.h"
 #include "platform/keyboard.h"
 
+namespace game {
+
 namespace {
 
 // The key a key file's letter stands for; 0 for none.
@@ -57,3 +59,5 @@ std::optional<std::vector<platform::ScriptedKeys>> ParseKeyScript(std::istream& 
     }
     return script;
 }
+
+}  // namespace game

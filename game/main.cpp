@@ -25,7 +25,7 @@ std::string ExecutableFolder(const char* argv0) {
 }
 
 // The backend to play in, or nothing with the reason why not.
-std::unique_ptr<platform::Backend> MakeBackend(const Options& options, std::string& whyNot) {
+std::unique_ptr<platform::Backend> MakeBackend(const game::Options& options, std::string& whyNot) {
     if (options.headless) return std::make_unique<platform::headless::HeadlessBackend>();
     std::string reason;
     std::unique_ptr<platform::Backend> backend = platform::sdl::CreateBackend(options.scale, reason);
@@ -38,19 +38,19 @@ std::unique_ptr<platform::Backend> MakeBackend(const Options& options, std::stri
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const StartUpNeeds needs{
-        .refusal = [](const Options&) -> std::optional<std::string> { return std::nullopt; },
+    const game::StartUpNeeds needs{
+        .refusal = [](const game::Options&) -> std::optional<std::string> { return std::nullopt; },
         .makeBackend = MakeBackend,
         .pictureFolder = ExecutableFolder(argv[0]),
     };
-    Options options;
-    if (const std::optional<int> status = StartUp(args, needs, options)) return *status;
+    game::Options options;
+    if (const std::optional<int> status = game::StartUp(args, needs, options)) return *status;
 
     const int status = platform::RunForm<Form1>();
 
     std::string error;
     const std::string& shot = options.screenshotFile;
     if (!shot.empty() && !game::WritePng(shot, platform::LastWindowImage(), error))
-        return Refuse(Escaped(shot) + ": " + error);
-    return EndRun(options, status);
+        return game::Refuse(game::Escaped(shot) + ": " + error);
+    return game::EndRun(options, status);
 }

@@ -8,6 +8,8 @@
 
 #include "game/quote.h"
 
+namespace game {
+
 namespace {
 
 // Slower rates would wait minutes for a frame, and far slower ones overflow the frame clock.
@@ -129,3 +131,5 @@ The keys are held from that frame until the next line. Blank lines and lines sta
   13 -
 )";
 }
+
+}  // namespace game

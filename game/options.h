@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 // The command line: extras around the game, none of which changes the game itself.
 struct Options {
     bool help = false;
@@ -26,3 +28,5 @@ std::string_view Usage();
 
 // A whole number above 0 that is all of `text`, as in "--frames 300" and the key file's frames.
 bool ParsePositiveCount(std::string_view text, std::int64_t& value);
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace game {
+
 namespace {
 
 // Links followed before a chain counts as a loop, as the kernel counts them.
@@ -116,3 +118,5 @@ bool WriteReplacing(const std::string& path,
     std::remove(temporary->c_str());
     return false;
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace game {
+
 // Why the file at `path` cannot be written, or nothing when it can. A symbolic link is followed
 // to the file it leads to; that file's folder must exist and take new files, and the file, if it
 // exists, must be a regular file that can be written: a folder, a device, a FIFO or a socket is
@@ -17,3 +19,5 @@ std::optional<std::string> WhyNotWritable(const std::string& path);
 bool WriteReplacing(const std::string& path,
                     const std::function<bool(std::FILE*, std::string& whyNot)>& write,
                     std::string& whyNot);
+
+}  // namespace game

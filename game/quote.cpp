@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace game {
+
 namespace {
 
 constexpr std::size_t kQuotedCharacters = 40;
@@ -33,3 +35,5 @@ std::string Quoted(std::string_view text) {
     quoted.append(text.size() > kQuotedCharacters ? "\"..." : "\"");
     return quoted;
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "platform/gdi.h"
 #include "platform/host.h"
 
+namespace game {
+
 namespace {
 
 int RefuseWithUsage(const std::string& line) {
@@ -74,3 +76,5 @@ int EndRun(const Options& options, int status) {
     platform::InstallBackend(nullptr);
     return statsWritten ? status : kOutputError;
 }
+
+}  // namespace game

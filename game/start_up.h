@@ -10,6 +10,8 @@
 #include "game/options.h"
 #include "platform/host/backend.h"
 
+namespace game {
+
 // What a program brings to the start-up: the desktop program and the page's differ only here.
 struct StartUpNeeds {
     // The line refusing an option that this program does not honour, or nothing.
@@ -40,3 +42,5 @@ int EndRun(const Options& options, int status);
 
 // Writes "asteroids: LINE" on standard error and gives kUsageError.
 int Refuse(const std::string& line);
+
+}  // namespace game

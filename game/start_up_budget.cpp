@@ -2,6 +2,8 @@
 
 #include "game/stage.h"
 
+namespace game {
+
 namespace {
 
 constexpr std::int64_t kColourPixelBytes = 4;
@@ -29,3 +31,5 @@ std::int64_t ScreenBytes(platform::Size screen) {
     return ColourBytes(screen.width, screen.height) +
            ColourBytes(game::kStageWidth, game::kStageHeight);
 }
+
+}  // namespace game

@@ -2,9 +2,13 @@
 
 #include "platform/gdi.h"
 
+namespace game {
+
 std::string StartUpHoles() {
     const platform::CreationFailures failed = platform::FailedCreations();
     if (failed.count == 0) return {};
     return "asteroids: " + failed.first + " could not be made at start-up (" +
            std::to_string(failed.count) + " in all failed; memory may have run out)";
 }
+
+}  // namespace game

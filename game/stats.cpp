@@ -6,6 +6,8 @@
 
 #include "platform/host.h"
 
+namespace game {
+
 bool PrintRunStats() {
     const platform::RunStats stats = platform::LastRunStats();
     const double perSecond = stats.seconds > 0.0 ? stats.frames / stats.seconds : 0.0;
@@ -20,3 +22,5 @@ bool PrintRunStats() {
     std::fprintf(stderr, "asteroids: the stats cannot be written (%s)\n", std::strerror(errno));
     return false;
 }
+
+}  // namespace game

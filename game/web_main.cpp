@@ -22,7 +22,7 @@ constexpr const char* kFolder = "/game";
 
 // The page always plays in its canvas, at the largest whole scale that fits, and either at the
 // display's rate or flat out.
-std::optional<std::string> NotInThePage(const Options& options) {
+std::optional<std::string> NotInThePage(const game::Options& options) {
     if (options.headless) return "--headless: the page plays in its canvas";
     if (!options.screenshotFile.empty()) return "--screenshot: the page writes no files";
     if (options.scale) return "--scale: the page shows the largest whole scale that fits";
@@ -31,7 +31,7 @@ std::optional<std::string> NotInThePage(const Options& options) {
     return std::nullopt;
 }
 
-std::unique_ptr<platform::Backend> MakeBackend(const Options& options, std::string&) {
+std::unique_ptr<platform::Backend> MakeBackend(const game::Options& options, std::string&) {
     return std::make_unique<platform::web::WebBackend>(options.fps == 0.0);
 }
 
@@ -51,10 +51,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     // Here, in main, the program may wait for the browser; the start-up does not.
     FetchPictures();
-    const StartUpNeeds needs{
+    const game::StartUpNeeds needs{
         .refusal = NotInThePage, .makeBackend = MakeBackend, .pictureFolder = kFolder};
-    Options options;
-    if (const std::optional<int> status = StartUp(args, needs, options)) End(*status);
+    game::Options options;
+    if (const std::optional<int> status = game::StartUp(args, needs, options)) End(*status);
 
-    End(EndRun(options, platform::RunForm<Form1>()));
+    End(game::EndRun(options, platform::RunForm<Form1>()));
 }

@@ -95,7 +95,7 @@ TEST(Game, PlaysThePicturesItsCheckReadWithoutReadingTheFilesAgain) {
     GameRun checked;
     checked.prepare = [&folder](HeadlessBackend& window) {
         folder = platform::App::Path();
-        ASSERT_EQ(CheckAssets(folder, window.ScreenSize()), std::nullopt);
+        ASSERT_EQ(game::CheckAssets(folder, window.ScreenSize()), std::nullopt);
         for (const game::Asset& asset : game::kAssets)
             std::filesystem::remove(game::PathIn(folder, asset));
     };

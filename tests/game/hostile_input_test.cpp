@@ -149,7 +149,7 @@ std::vector<HostileCase> Cases() {
          "/dev/zero: is not a regular file, a FIFO or the standard input\n", false, 1.0},
         {"keys_past_a_megabyte",
          [](const ProgramFolder& f) {
-             Write(f, "keys.txt", std::string(kMaxKeyFileBytes + 1, '\n'));
+             Write(f, "keys.txt", std::string(game::kMaxKeyFileBytes + 1, '\n'));
          },
          Play({"--keys", "keys.txt"}), 2, "keys.txt: too large (more than 1 MB)\n", false},
         {"keys_quote_cut_and_escaped",
@@ -224,7 +224,7 @@ TEST(HostileInput, ASurfaceNotMadeAtStartUpEndsTheGameBeforeItsWindowOpens) {
                 platform::ForgetCreationFailures();
                 platform::FailNextCreation(skip);
                 GameRun run;
-                run.checkBeforeShow = StartUpHoles;
+                run.checkBeforeShow = game::StartUpHoles;
                 run.Run();
                 std::exit(run.status == 0 ? 0 : 3);
             },
@@ -233,7 +233,7 @@ TEST(HostileInput, ASurfaceNotMadeAtStartUpEndsTheGameBeforeItsWindowOpens) {
     }
     platform::ForgetCreationFailures();
     GameRun whole;
-    whole.checkBeforeShow = StartUpHoles;
+    whole.checkBeforeShow = game::StartUpHoles;
     whole.Run();
     EXPECT_EQ(whole.status, 0) << "nothing failed, the game plays";
 }

@@ -42,7 +42,8 @@ class KeyScriptTest : public testing::TestWithParam<ScriptCase> {};
 TEST_P(KeyScriptTest, GivesTheHostsKeyCodesOrTheLineThatIsWrong) {
     std::istringstream in(GetParam().file);
     std::string error;
-    const std::optional<std::vector<platform::ScriptedKeys>> script = ParseKeyScript(in, error);
+    const std::optional<std::vector<platform::ScriptedKeys>> script =
+        game::ParseKeyScript(in, error);
     EXPECT_EQ(error, GetParam().error);
     ASSERT_EQ(script.has_value(), error.empty());
     if (!script) return;
