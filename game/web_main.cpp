@@ -9,6 +9,7 @@
 
 #include "game/Form1.h"
 #include "game/assets.h"
+#include "game/stage.h"
 #include "game/start_up.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
@@ -32,7 +33,8 @@ std::optional<std::string> NotInThePage(const game::Options& options) {
 }
 
 std::unique_ptr<platform::Backend> MakeBackend(const game::Options& options, std::string&) {
-    return std::make_unique<platform::web::WebBackend>(options.fps == 0.0);
+    return std::make_unique<platform::web::WebBackend>(
+        platform::Size{game::kStageWidth, game::kStageHeight}, options.fps == 0.0);
 }
 
 void FetchPictures() {

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "platform/host.h"
 
 // The page's side of the window is canvas_window.js; Module.window is the open window.
@@ -45,7 +47,10 @@ EM_JS(void, web_show_message, (const char* text), {
 
 namespace platform::web {
 
-Size WebBackend::ScreenSize() const { return {web_screen_width(), web_screen_height()}; }
+Size WebBackend::ScreenSize() const {
+    return {std::max(web_screen_width(), window_.width),
+            std::max(web_screen_height(), window_.height)};
+}
 
 bool WebBackend::OpenWindow(const std::string& title, Size clientSize, bool) {
     if (open_ || clientSize.width <= 0 || clientSize.height <= 0) return false;

@@ -21,8 +21,11 @@ namespace platform::web {
 // page stays alive.
 class WebBackend : public Backend {
 public:
-    explicit WebBackend(bool flatOut) : flatOut_(flatOut) {}
+    // `window`: the client size of the window the program will open. A phone's screen can be
+    // narrower or lower than that window; the screen reported holds it in both directions.
+    WebBackend(Size window, bool flatOut) : window_(window), flatOut_(flatOut) {}
 
+    // The larger of the device's screen (in CSS pixels) and the window, in each direction.
     Size ScreenSize() const override;
     bool OpenWindow(const std::string& title, Size clientSize, bool resizable) override;
     // The canvas keeps the window's last picture, whole: what was drawn after the last present
@@ -44,6 +47,7 @@ private:
     // showing, which comes before frame 1.
     void QueueRects(std::span<const Rect> rects);
 
+    Size window_;
     bool flatOut_;
     bool open_ = false;
     Size clientSize_;
