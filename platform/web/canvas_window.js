@@ -1,5 +1,6 @@
 // The page's side of the web backend (web_backend.cpp), included ahead of the program: the
-// window as Module.canvas, its pixels, the page's key events, the close request and the waits.
+// window as Module.canvas, its pixels, the page's keys (key_input.js), the close request and the
+// waits.
 //
 // The window's pixels (0x00RRGGBB, in the program's memory) reach the canvas only when the
 // browser is about to draw the page: flat out, many frames pass between two of the page's
@@ -8,8 +9,6 @@
 
 // A putImageData call costs about as much as converting and putting 2000 more pixels (Chromium).
 const kCallPixels = 2000;
-// Arrows, Space and the paging keys move the page's scroll position unless the game takes them.
-const kScrollKeys = new Set([32, 33, 34, 35, 36, 37, 38, 39, 40]);
 
 Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
   const canvas = Module["canvas"];
@@ -73,16 +72,8 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
   canvas.addEventListener("contextrestored", onRestored);
 
   const events = [];
-  const onKey = type => event => {
-    const code = event.keyCode;
-    if (code <= 0 || code > 254) return;
-    if (kScrollKeys.has(code)) event.preventDefault();
-    if (!event.repeat) events.push([type, code]);
-  };
-  const onDown = onKey(codes.keyDown);
-  const onUp = onKey(codes.keyUp);
-  addEventListener("keydown", onDown);
-  addEventListener("keyup", onUp);
+  const stopKeys = Module["listenForKeys"](
+      (down, code) => events.push([down ? codes.keyDown : codes.keyUp, code]));
   Module["requestClose"] = () => events.push([codes.closeRequest, 0]);
   if (Module["onWindowOpen"]) Module["onWindowOpen"](title, width, height);
 
@@ -93,8 +84,7 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
     // The canvas keeps the last picture, all of it up to date.
     close: () => {
       flush();
-      removeEventListener("keydown", onDown);
-      removeEventListener("keyup", onUp);
+      stopKeys();
       Module["requestClose"] = () => {};
     },
   };
