@@ -1,81 +1,117 @@
-"use strict";
-// The page around the program: the address's settings become its command line, the canvas is
-// shown at the largest whole scale that fits, Stop asks the window to close, and what the program
-// says when it ends replaces the canvas or the status line.
+// The page around the program: the address's settings become its command line, the canvas fills
+// its room (fit.js), touch screens get buttons for the keys, Stop asks the window to close, Play
+// again starts a new game from a fresh instance of the program, and what stops a game is said in
+// plain words above the program's own line.
 //
 // Address settings: frames=N (close after frame N), keys=SCRIPT (a key file's text, lines
 // separated by newlines), stats (frames per second at the end), fps=0 (frames flat out instead
 // of at the display's rate). The program honours each or refuses it.
-(() => {
-  const params = new URLSearchParams(location.search);
-  const canvas = document.getElementById("window");
-  const message = document.getElementById("message");
-  const caption = document.getElementById("caption");
-  const stop = document.getElementById("stop");
-  const statusLine = document.getElementById("status");
+import {fitCanvas} from "./fit.js";
+import {offerFullscreen} from "./fullscreen.js";
+import {createLoader} from "./loader.js";
+import {kDidNotLoad, plainWords} from "./plain_words.js";
 
-  // What tests and measurements read: "loading", "running" or "ended", the exit status, what the
-  // program printed, and when the game's frame 1 reached the canvas (ms after navigation).
-  const page = {state: "loading", status: null, output: [], errors: [], firstFrameMs: null};
-  window.asteroids = page;
+const params = new URLSearchParams(location.search);
+const element = id => document.getElementById(id);
+const canvas = element("window");
+const caption = element("caption");
+const stop = element("stop");
+const again = element("again");
+const statusLine = element("status");
 
-  // The canvas's pixels as base64 RGBA bytes, row by row.
-  page.canvasPixels = () => {
-    const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = "";
-    for (let i = 0; i < bytes.length; i += 0x8000)
-      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    return btoa(text);
-  };
+// What tests and measurements read: "loading", "running" or "ended", the exit status, what the
+// program printed, and when the game's frame 1 reached the canvas (ms after navigation).
+const page = {state: "loading", status: null, output: [], errors: [], firstFrameMs: null};
+window.asteroids = page;
 
-  function showLine(text) {
-    canvas.hidden = true;
-    message.textContent = text;
-    message.hidden = false;
+// The canvas's pixels as base64 RGBA bytes, row by row.
+page.canvasPixels = () => {
+  const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  let text = "";
+  for (let i = 0; i < bytes.length; i += 0x8000)
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  return btoa(text);
+};
+
+const fit = fitCanvas(canvas);
+offerFullscreen(element("stage"), element("fullscreen"));
+
+// The touch controls show on a touch screen, or from its first touch.
+const showTouchControls = () => document.body.classList.add("touch");
+if (matchMedia("(pointer: coarse)").matches) showTouchControls();
+addEventListener("pointerdown", event => { if (event.pointerType === "touch") showTouchControls(); },
+                 {capture: true});
+
+const loader = createLoader(share => {
+  if (share === null) element("progress").removeAttribute("value");
+  else element("progress").value = share;
+});
+
+function showProblem(plain, line) {
+  canvas.hidden = true;
+  element("loading").hidden = true;
+  element("plain").textContent = plain;
+  element("line").textContent = line;
+  element("message").hidden = false;
+}
+
+// `plain` and `line` say why, when the program has not said it already.
+function end(status, line = page.errors.join("\n"), plain = plainWords(line, opened)) {
+  if (page.state === "ended") return;
+  page.state = "ended";
+  page.status = status;
+  stop.disabled = true;
+  again.hidden = false;
+  element("loading").hidden = true;
+  statusLine.textContent = "The game ended with status " + status + ".";
+  if (status !== 0 && element("message").hidden) showProblem(plain, line);
+}
+
+const keys = params.get("keys");
+const args = [];
+if (params.has("frames")) args.push("--frames", params.get("frames"));
+if (keys !== null) args.push("--keys", "/keys.txt");
+if (params.has("stats")) args.push("--stats");
+if (params.has("fps")) args.push("--fps", params.get("fps"));
+
+let game = null;  // the program's instance that plays now, once it is made
+let opened = false;  // whether its window has opened
+
+async function play() {
+  Object.assign(page, {state: "loading", status: null, output: [], errors: [], firstFrameMs: null});
+  game = null;
+  opened = false;
+  again.hidden = true;
+  element("message").hidden = true;
+  element("loading").hidden = false;
+  canvas.hidden = false;
+  statusLine.textContent = "Loading...";
+  let program;
+  try {
+    program = await loader.program();
+  } catch (error) {
+    end(1, error.message, kDidNotLoad);
+    return;
   }
-
-  function end(status, line) {
-    page.state = "ended";
-    page.status = status;
-    stop.disabled = true;
-    statusLine.textContent = "The game ended with status " + status + ".";
-    if (status !== 0 && message.hidden) showLine(line || page.errors.join("\n") || statusLine.textContent);
-  }
-
-  // In device pixels, so that every game pixel becomes the same whole number of screen pixels.
-  function layout() {
-    const ratio = window.devicePixelRatio || 1;
-    const room = canvas.parentElement;
-    const scale = Math.max(1, Math.floor(Math.min(room.clientWidth * ratio / canvas.width,
-                                                  room.clientHeight * ratio / canvas.height)));
-    canvas.style.width = canvas.width * scale / ratio + "px";
-    canvas.style.height = canvas.height * scale / ratio + "px";
-  }
-  window.addEventListener("resize", layout);
-  layout();
-
-  const keys = params.get("keys");
-  const args = [];
-  if (params.has("frames")) args.push("--frames", params.get("frames"));
-  if (keys !== null) args.push("--keys", "/keys.txt");
-  if (params.has("stats")) args.push("--stats");
-  if (params.has("fps")) args.push("--fps", params.get("fps"));
-
-  stop.addEventListener("click", () => {
-    stop.disabled = true;
-    statusLine.textContent = "Stopping...";
-    window.Module.requestClose();
-  });
-
-  window.Module = {
-    canvas: canvas,
-    arguments: args,
-    preRun: [() => { if (keys !== null) FS.writeFile("/keys.txt", keys); }],
+  game = {
+    canvas,
+    keyButtons: [...document.querySelectorAll("button[data-key]")],
+    arguments: args.slice(),
+    preRun: [made => { if (keys !== null) made.FS.writeFile("/keys.txt", keys); }],
+    instantiateWasm: (imports, done) => {
+      WebAssembly.instantiate(program.module, imports)
+          .then(instance => done(instance, program.module))
+          .catch(error => end(1, "asteroids.wasm: " + error.message, kDidNotLoad));
+      return {};
+    },
+    fetchPageFile: name => loader.picture(name),
     print: line => page.output.push(line),
     printErr: line => page.errors.push(line),
     onWindowOpen: title => {
       caption.textContent = title;
-      layout();
+      element("loading").hidden = true;
+      fit();
+      opened = true;
       page.state = "running";
       stop.disabled = false;
       statusLine.textContent = "Playing.";
@@ -83,13 +119,26 @@
     onPresent: frame => {
       if (frame >= 1 && page.firstFrameMs === null) page.firstFrameMs = performance.now();
     },
-    showMessage: showLine,
+    showMessage: line => showProblem(plainWords(line, opened), line),
     onExit: status => end(status),
     onAbort: what => end(1, "The program stopped: " + what),
   };
+  try {
+    program.make(game).catch(error => end(1, String(error)));
+  } catch (error) {
+    end(1, String(error));
+  }
+}
 
-  const program = document.createElement("script");
-  program.src = "asteroids.js";
-  program.onerror = () => end(1, "asteroids.js could not be loaded");
-  document.body.appendChild(program);
-})();
+stop.addEventListener("click", () => {
+  stop.disabled = true;
+  statusLine.textContent = "Stopping...";
+  game.requestClose();
+});
+again.addEventListener("click", play);
+
+// Anything thrown out of the program stops the game.
+addEventListener("unhandledrejection", event => { if (page.state !== "ended") end(1, String(event.reason)); });
+addEventListener("error", event => { if (game && page.state !== "ended") end(1, event.message); });
+
+play();

@@ -9,13 +9,8 @@
 EM_JS(void, web_fetch_files, (const char* const* names, int count, const char* folder), {
     const into = UTF8ToString(folder);
     const fetchOne = async (name) => {
-        try {
-            const response = await fetch(name);
-            if (response.ok)
-                FS.writeFile(into + "/" + name, new Uint8Array(await response.arrayBuffer()));
-        } catch (error) {
-            // Unreachable counts as missing.
-        }
+        const bytes = await Module.fetchPageFile(name);
+        if (bytes) FS.writeFile(into + "/" + name, bytes);
     };
     return Module.resumeAfter(() => {
         FS.mkdirTree(into);

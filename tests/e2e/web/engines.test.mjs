@@ -44,10 +44,9 @@ function nativeShot(scratch, script) {
 
 // Before the page's scripts: a browser without scheduler.yield.
 const withoutYield = () => { if (globalThis.scheduler) delete Object.getPrototypeOf(scheduler).yield; };
-// Before the page's scripts: a screen so wide that its width in twips overflows.
-const overflowingScreen = () => {
+// Before the page's scripts: a screen so wide that its back buffer would pass the start-up budget.
+const hugeScreen = () => {
   Object.defineProperty(Screen.prototype, "width", {get: () => 1e9});
-  Object.defineProperty(Screen.prototype, "height", {get: () => 0});
 };
 
 for (const name of enginesToTest()) {
@@ -137,7 +136,7 @@ for (const name of enginesToTest()) {
       });
     });
 
-    test("a picture missing from the served folder gives its line", async () => {
+    test("a picture missing from the served folder says so, its line beneath", async () => {
       const partial = join(scratch, "site");
       cpSync(site, partial, {recursive: true, filter: from => !from.endsWith("a_med.bmp")});
       const other = await serve(partial);
@@ -145,7 +144,9 @@ for (const name of enginesToTest()) {
         await onPage("", async page => {
           await ended(page);
           assert.equal(await statusOf(page), 2);
-          assert.equal(await textOf(page, "message"), "asteroids: /game/a_med.bmp: not found");
+          assert.equal(await textOf(page, "plain"),
+                       "The game could not start: the picture a_med.bmp is missing from this site.");
+          assert.equal(await textOf(page, "line"), "asteroids: /game/a_med.bmp: not found");
           // The browser may log the missing file's answer as an error.
         }, {from: `http://127.0.0.1:${other.address().port}`, quiet: false});
       } finally {
@@ -173,13 +174,14 @@ for (const name of enginesToTest()) {
       }, {from});
     });
 
-    test("a host error in the game ends it with status 1 and its line", async t => {
+    test("a screen too large for the start-up budget ends the game with status 2, said plainly", async t => {
       if (!engine.runsFirst) return t.skip("no script runs before the page's own");
       await onPage("", async page => {
         await ended(page);
-        assert.equal(await statusOf(page), 1);
-        assert.equal(await textOf(page, "message"), "Host error 6: Overflow");
-      }, {window: {...kDesk, first: overflowingScreen}});
+        assert.equal(await statusOf(page), 2);
+        assert.equal(await textOf(page, "plain"), "The game could not start: it would need more memory than it may take.");
+        assert.match(await textOf(page, "line"), /above its budget of 256 MB$/);
+      }, {window: {...kDesk, first: hugeScreen}});
     });
   });
 }
