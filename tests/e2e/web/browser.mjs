@@ -15,6 +15,13 @@ function chromiumPath() {
 const quiet = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--no-first-run", "--disable-quic", "--disable-gpu"];
 
+// A browser whose contexts can take a device's viewport, pixel ratio and touch screen
+// (browser.newContext({viewport, deviceScaleFactor, hasTouch, isMobile})).
+export function launchChromium() {
+  return chromium.launch({executablePath: chromiumPath(), headless: true,
+                          chromiumSandbox: process.getuid?.() !== 0, args: quiet});
+}
+
 // A browser with a fresh profile; close() ends it and removes the profile.
 export async function launchBrowser() {
   const profile = mkdtempSync(join(tmpdir(), "asteroids-chromium-"));

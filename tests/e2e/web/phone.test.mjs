@@ -1,0 +1,125 @@
+// The page on a phone (a touch screen at three device pixels per CSS pixel), upright and on its
+// side, in Debian's headless Chromium; and its fullscreen stage.
+import assert from "node:assert/strict";
+import {rmSync} from "node:fs";
+import {after, before, test} from "node:test";
+
+import {serve} from "../../../scripts/static_server.mjs";
+import {launchChromium} from "./browser.mjs";
+import {canvasOf, ended, findShip, firstDifference, home, kWaitMs, makeScratch, nativeShot, open,
+        readUntil, running, shipCellAt, site} from "./helpers.mjs";
+
+const scratch = makeScratch();
+let browser, server, origin;
+
+before(async () => {
+  browser = await launchChromium();
+  server = await serve(site);
+  origin = `http://127.0.0.1:${server.address().port}`;
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(scratch, {recursive: true, force: true});
+});
+
+const phone = (width, height) =>
+    ({viewport: {width, height}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+const kPhones = [{name: "upright", width: 390, height: 844}, {name: "on its side", width: 844, height: 390}];
+
+const boxOf = (page, selector) =>
+    page.evaluate(selector => document.querySelector(selector).getBoundingClientRect().toJSON(), selector);
+
+test("on a phone 120 scripted frames give the native screenshot, across the width or down the height", async () => {
+  const script = "1 L\n20 -\n40 R\n60 S\n61 -\n100 LS\n";
+  const shot = nativeShot(scratch, 120, script);
+  for (const {name, width, height} of kPhones) {
+    const context = await browser.newContext(phone(width, height));
+    const {page, problems} = await open(context, `${origin}/?frames=120&keys=${encodeURIComponent(script)}`);
+    await ended(page);
+    assert.equal(await page.evaluate(() => window.asteroids.status), 0, name);
+    assert.equal(firstDifference(await canvasOf(page), shot), null, name);
+
+    const box = await boxOf(page, "#window");
+    const [shown, room] = width < height ? [box.width, width] : [box.height, height];
+    assert.ok(shown >= 0.9 * room, `${name}: the picture spans ${shown} of ${room} CSS pixels`);
+    assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height, name);
+    for (const control of ["Turn left", "Turn right", "Jump"]) {
+      const target = await page.getByRole("button", {name: control, exact: true}).boundingBox();
+      assert.ok(target.width >= 48 && target.height >= 48, `${name}: ${control} is ${target.width} x ${target.height}`);
+    }
+    assert.deepEqual(problems, [], name);
+    await context.close();
+  }
+});
+
+test("a finger on Turn left turns the ship, a tap on Jump with another finger jumps it, lifting stops the turn", async () => {
+  const jumpedTo = findShip(nativeShot(scratch, 3, "1 S\n2 -\n"));
+  const context = await browser.newContext(phone(390, 844));
+  const {page, problems} = await open(context, `${origin}/`);
+  await running(page);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, ...touchPoints) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints});
+  const centreOf = async (name, id) => {
+    const box = await page.getByRole("button", {name, exact: true}).boundingBox();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2, id};
+  };
+  const left = await centreOf("Turn left", 0);
+  const jump = await centreOf("Jump", 1);
+  const start = home(await canvasOf(page));
+  const cellAt = at => async () => shipCellAt(await canvasOf(page), at);
+  assert.equal(await cellAt(start)(), 0, "the ship starts at home in its first cell");
+
+  await touch("touchStart", left);
+  const turned = await readUntil(cellAt(start), cell => cell !== 0);
+  assert.notEqual(turned, 0, "a finger on Turn left turns the ship");
+  assert.notEqual(turned, null, "the ship stays at home while it turns");
+
+  await touch("touchStart", left, jump);
+  await touch("touchMove", left);  // the second finger comes up
+  const seen = new Set();
+  await readUntil(cellAt(jumpedTo), cell => {
+    if (cell !== null) seen.add(cell);
+    return seen.size >= 2;
+  });
+  assert.ok(seen.size >= 2, "the ship jumped and goes on turning while the first finger stays");
+
+  await touch("touchEnd");
+  const frames = count => page.evaluate(count => new Promise(done => {
+    const next = left => left === 0 ? done() : requestAnimationFrame(() => next(left - 1));
+    next(count);
+  }), count);
+  await frames(5);
+  const before = await canvasOf(page);
+  await frames(30);
+  const later = await canvasOf(page);
+  assert.notEqual(firstDifference(before, later), null, "frames went on");
+  assert.equal(shipCellAt(later, jumpedTo), shipCellAt(before, jumpedTo), "lifting the finger stops the turn");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("Fullscreen shows the stage fullscreen with the picture at the fit, and leaves it again", async () => {
+  const context = await browser.newContext({viewport: {width: 1000, height: 700}});
+  const {page, problems} = await open(context, `${origin}/`);
+  await running(page);
+  const before = await boxOf(page, "#window");
+  const button = page.getByRole("button", {name: "Fullscreen"});
+  await button.click();
+  await page.waitForFunction(() => document.fullscreenElement?.id === "stage", null, {timeout: kWaitMs});
+  const screen = await page.evaluate(() => ({width: innerWidth, height: innerHeight}));
+  const stage = await readUntil(() => boxOf(page, "#stage"), box => box.width === screen.width);
+  assert.deepEqual([stage.width, stage.height], [screen.width, screen.height], "the stage fills the screen");
+  const room = await boxOf(page, "#room");
+  const shown = await readUntil(() => boxOf(page, "#window"), box => box.width > before.width);
+  assert.ok(shown.width >= 0.9 * room.width || shown.height >= 0.9 * room.height, "the picture fills its room");
+  assert.ok(shown.width <= room.width && shown.height <= room.height, "and fits in it");
+
+  await button.click();
+  await page.waitForFunction(() => document.fullscreenElement === null, null, {timeout: kWaitMs});
+  const restored = await readUntil(() => boxOf(page, "#window"), box => box.width === before.width);
+  assert.deepEqual(restored, before, "leaving fullscreen restores the page");
+  assert.deepEqual(problems, []);
+  await context.close();
+});

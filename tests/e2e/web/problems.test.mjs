@@ -1,0 +1,64 @@
+// What the page says when the game cannot start: in plain words, with the program's own line
+// beneath.
+import assert from "node:assert/strict";
+import {cpSync, readFileSync, rmSync, writeFileSync} from "node:fs";
+import {join} from "node:path";
+import {after, before, test} from "node:test";
+
+import {serve} from "../../../scripts/static_server.mjs";
+import {launchChromium} from "./browser.mjs";
+import {ended, makeScratch, open, site} from "./helpers.mjs";
+
+const scratch = makeScratch();
+let browser, context;
+
+before(async () => {
+  browser = await launchChromium();
+  context = await browser.newContext();
+});
+
+after(async () => {
+  await browser?.close();
+  rmSync(scratch, {recursive: true, force: true});
+});
+
+const kDidNotLoad = "The game could not start: its program did not load.";
+const program = readFileSync(join(site, "asteroids.js"), "utf8");
+
+// Each case changes a copy of the site.
+const kCases = [
+  {name: "a missing picture", remove: "m_sh.bmp",
+   plain: "The game could not start: the picture m_sh.bmp is missing from this site.",
+   line: "asteroids: /game/m_sh.bmp: not found"},
+  {name: "a missing program", remove: "asteroids.js", plain: kDidNotLoad, line: /^asteroids\.js: 404/},
+  {name: "a missing program's WebAssembly", remove: "asteroids.wasm", plain: kDidNotLoad,
+   line: /^asteroids\.wasm: 404/},
+  {name: "a truncated program", write: ["asteroids.js", program.slice(0, program.length >> 1)],
+   plain: kDidNotLoad, line: /^asteroids\.js: .*SyntaxError/},
+  {name: "a program that throws as it starts",
+   write: ["asteroids.js", "var createAsteroids = () => { throw new Error('broken'); };"],
+   plain: "The game could not start: its program stopped as it started.", line: "Error: broken"},
+];
+
+test("a site the game cannot start from says why in plain words, the program's line beneath", async () => {
+  for (const {name, remove, write, plain, line} of kCases) {
+    const copy = join(scratch, name.replaceAll(" ", "-").replaceAll("'", ""));
+    cpSync(site, copy, {recursive: true, filter: from => !remove || !from.endsWith(remove)});
+    if (write) writeFileSync(join(copy, write[0]), write[1]);
+    const server = await serve(copy);
+    try {
+      const {page} = await open(context, `http://127.0.0.1:${server.address().port}/`);
+      await ended(page);
+      assert.notEqual(await page.evaluate(() => window.asteroids.status), 0, name);
+      assert.equal(await page.textContent("#plain"), plain, name);
+      const said = await page.textContent("#line");
+      if (typeof line === "string") assert.equal(said, line, name);
+      else assert.match(said, line, name);
+      assert.ok(await page.isHidden("#window"), name);
+      assert.ok(await page.isHidden("#progress"), name);
+      await page.close();
+    } finally {
+      server.close();
+    }
+  }
+});
