@@ -28,6 +28,32 @@ const phone = (width, height) =>
     ({viewport: {width, height}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
 const kPhones = [{name: "upright", width: 390, height: 844}, {name: "on its side", width: 844, height: 390}];
 
+// The ship's cell at `at` after the page's frames settle and again 30 frames later, and whether the
+// picture changed between the two (that frames went on).
+async function cellsOverFrames(page, at) {
+  const frames = count => page.evaluate(count => new Promise(done => {
+    const next = left => left === 0 ? done() : requestAnimationFrame(() => next(left - 1));
+    next(count);
+  }), count);
+  await frames(5);
+  const before = await canvasOf(page);
+  await frames(30);
+  const later = await canvasOf(page);
+  return {before: shipCellAt(before, at), later: shipCellAt(later, at),
+          framesWentOn: firstDifference(before, later) !== null};
+}
+
+// Touches on the page through the browser's own touch input: each point {x, y, id} is a finger.
+async function touchScreen(context, page) {
+  const cdp = await context.newCDPSession(page);
+  return (type, ...touchPoints) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints});
+}
+
+const centreOf = async (page, name, id) => {
+  const box = await page.getByRole("button", {name, exact: true}).boundingBox();
+  return {x: box.x + box.width / 2, y: box.y + box.height / 2, id};
+};
+
 const boxOf = (page, selector) =>
     page.evaluate(selector => document.querySelector(selector).getBoundingClientRect().toJSON(), selector);
 
@@ -59,14 +85,9 @@ test("a finger on Turn left turns the ship, a tap on Jump with another finger ju
   const context = await browser.newContext(phone(390, 844));
   const {page, problems} = await open(context, `${origin}/`);
   await running(page);
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, ...touchPoints) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints});
-  const centreOf = async (name, id) => {
-    const box = await page.getByRole("button", {name, exact: true}).boundingBox();
-    return {x: box.x + box.width / 2, y: box.y + box.height / 2, id};
-  };
-  const left = await centreOf("Turn left", 0);
-  const jump = await centreOf("Jump", 1);
+  const touch = await touchScreen(context, page);
+  const left = await centreOf(page, "Turn left", 0);
+  const jump = await centreOf(page, "Jump", 1);
   const start = home(await canvasOf(page));
   const cellAt = at => async () => shipCellAt(await canvasOf(page), at);
   assert.equal(await cellAt(start)(), 0, "the ship starts at home in its first cell");
@@ -86,40 +107,69 @@ test("a finger on Turn left turns the ship, a tap on Jump with another finger ju
   assert.ok(seen.size >= 2, "the ship jumped and goes on turning while the first finger stays");
 
   await touch("touchEnd");
-  const frames = count => page.evaluate(count => new Promise(done => {
-    const next = left => left === 0 ? done() : requestAnimationFrame(() => next(left - 1));
-    next(count);
-  }), count);
-  await frames(5);
-  const before = await canvasOf(page);
-  await frames(30);
-  const later = await canvasOf(page);
-  assert.notEqual(firstDifference(before, later), null, "frames went on");
-  assert.equal(shipCellAt(later, jumpedTo), shipCellAt(before, jumpedTo), "lifting the finger stops the turn");
+  const {before, later, framesWentOn} = await cellsOverFrames(page, jumpedTo);
+  assert.ok(framesWentOn);
+  assert.equal(later, before, "lifting the finger stops the turn");
   assert.deepEqual(problems, []);
   await context.close();
 });
 
-test("Fullscreen shows the stage fullscreen with the picture at the fit, and leaves it again", async () => {
+test("a finger sliding off its button, or a page that loses focus or is hidden, lets go of the key", async () => {
+  const hide = () => {
+    Object.defineProperty(document, "hidden", {value: true, configurable: true});
+    document.dispatchEvent(new Event("visibilitychange"));
+  };
+  const kWays = [
+    {name: "sliding off", hold: "finger", letGo: async (page, touch, left) => touch("touchMove", {...left, y: 10})},
+    {name: "losing focus", hold: "key", letGo: page => page.evaluate(() => window.dispatchEvent(new Event("blur")))},
+    {name: "being hidden", hold: "key", letGo: page => page.evaluate(hide)},
+  ];
+  for (const {name, hold, letGo} of kWays) {
+    const context = await browser.newContext(phone(390, 844));
+    const {page, problems} = await open(context, `${origin}/`);
+    await running(page);
+    const touch = await touchScreen(context, page);
+    const left = await centreOf(page, "Turn left", 0);
+    const start = home(await canvasOf(page));
+    if (hold === "finger") await touch("touchStart", left);
+    else await page.keyboard.down("ArrowLeft");
+    const turned = await readUntil(async () => shipCellAt(await canvasOf(page), start), cell => cell !== 0);
+    assert.notEqual(turned, 0, `${name}: held, Left turns the ship`);
+
+    await letGo(page, touch, left);
+    const {before, later, framesWentOn} = await cellsOverFrames(page, start);
+    assert.ok(framesWentOn, name);
+    assert.equal(later, before, `${name} stops the turn`);
+    assert.deepEqual(problems, [], name);
+    await context.close();
+  }
+});
+
+test("Fullscreen and the F key show the stage fullscreen with the picture at the fit, and leave it again", async () => {
   const context = await browser.newContext({viewport: {width: 1000, height: 700}});
   const {page, problems} = await open(context, `${origin}/`);
   await running(page);
-  const before = await boxOf(page, "#window");
   const button = page.getByRole("button", {name: "Fullscreen"});
-  await button.click();
-  await page.waitForFunction(() => document.fullscreenElement?.id === "stage", null, {timeout: kWaitMs});
-  const screen = await page.evaluate(() => ({width: innerWidth, height: innerHeight}));
-  const stage = await readUntil(() => boxOf(page, "#stage"), box => box.width === screen.width);
-  assert.deepEqual([stage.width, stage.height], [screen.width, screen.height], "the stage fills the screen");
-  const room = await boxOf(page, "#room");
-  const shown = await readUntil(() => boxOf(page, "#window"), box => box.width > before.width);
-  assert.ok(shown.width >= 0.9 * room.width || shown.height >= 0.9 * room.height, "the picture fills its room");
-  assert.ok(shown.width <= room.width && shown.height <= room.height, "and fits in it");
-
-  await button.click();
-  await page.waitForFunction(() => document.fullscreenElement === null, null, {timeout: kWaitMs});
-  const restored = await readUntil(() => boxOf(page, "#window"), box => box.width === before.width);
-  assert.deepEqual(restored, before, "leaving fullscreen restores the page");
+  for (const [name, toggle] of [["the button", () => button.click()], ["F", () => page.keyboard.press("f")]])
+    await showsFullscreen(page, name, toggle);
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+async function showsFullscreen(page, name, toggle) {
+  const before = await boxOf(page, "#window");
+  await toggle();
+  await page.waitForFunction(() => document.fullscreenElement?.id === "stage", null, {timeout: kWaitMs});
+  const screen = await page.evaluate(() => ({width: innerWidth, height: innerHeight}));
+  const stage = await readUntil(() => boxOf(page, "#stage"), box => box.width === screen.width);
+  assert.deepEqual([stage.width, stage.height], [screen.width, screen.height], `${name}: the stage fills the screen`);
+  const room = await boxOf(page, "#room");
+  const shown = await readUntil(() => boxOf(page, "#window"), box => box.width > before.width);
+  assert.ok(shown.width >= 0.9 * room.width || shown.height >= 0.9 * room.height, `${name}: the picture fills its room`);
+  assert.ok(shown.width <= room.width && shown.height <= room.height, `${name}: and fits in it`);
+
+  await toggle();
+  await page.waitForFunction(() => document.fullscreenElement === null, null, {timeout: kWaitMs});
+  const restored = await readUntil(() => boxOf(page, "#window"), box => box.width === before.width);
+  assert.deepEqual(restored, before, `${name}: leaving fullscreen restores the page`);
+}
