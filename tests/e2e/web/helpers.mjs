@@ -1,16 +1,15 @@
 // What the browser tests share: the served site, the native program's screenshots, opening the
-// page and waiting for its states, reading its canvas, and finding the ship on it.
+// page and waiting for its states, reading its canvas, and the ship on it.
 import {execFileSync} from "node:child_process";
-import {mkdtempSync, readFileSync, writeFileSync} from "node:fs";
+import {mkdtempSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
-import {dirname, join, resolve} from "node:path";
-import {fileURLToPath} from "node:url";
+import {join, resolve} from "node:path";
 
-import {canvasPicture, readBmp24, readPng} from "./images.mjs";
+import {canvasPicture, readPng} from "./images.mjs";
+import {shipSheet} from "./ship.mjs";
 
 export const site = resolve(process.env.WEB_SITE || "build-web");
 export const native = resolve(process.env.NATIVE_ASTEROIDS || "build/game/asteroids");
-const sources = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
 
 // The bound on every wait for a state of the page.
 export const kWaitMs = 20000;
@@ -47,6 +46,20 @@ export const running = page =>
     page.waitForFunction(() => window.asteroids.state === "running" && window.asteroids.firstFrameMs,
                          null, {timeout: kWaitMs});
 
+// An init script: keeps the canvas as it is the moment the page sets firstFrameMs, in
+// window.atFirstFrame.
+export function watchFirstFrame() {
+  let page;
+  Object.defineProperty(window, "asteroids", {get: () => page, set: value => {
+    page = value;
+    let ms = value.firstFrameMs;
+    Object.defineProperty(value, "firstFrameMs", {get: () => ms, set: to => {
+      ms = to;
+      if (to !== null) window.atFirstFrame = value.canvasPixels();
+    }});
+  }});
+}
+
 // Reads until `done` holds of what `read` gives or `ms` have passed; resolves to the last read.
 export async function readUntil(read, done, ms = kWaitMs) {
   const deadline = Date.now() + ms;
@@ -64,50 +77,13 @@ export async function canvasOf(page) {
   return canvasPicture(pixels, width, height);
 }
 
-// Where the first of `a` and `b`'s pixels differ, or null.
-export function firstDifference(a, b) {
-  if (a.width !== b.width || a.height !== b.height)
-    return `${a.width} x ${a.height} against ${b.width} x ${b.height}`;
-  let count = 0, first = null;
-  for (let y = 0; y < a.height; ++y)
-    for (let x = 0; x < a.width; ++x)
-      if (a.rgb(x, y) !== b.rgb(x, y)) {
-        ++count;
-        first ??= `(${x}, ${y}): ${a.rgb(x, y).toString(16)} against ${b.rgb(x, y).toString(16)}`;
-      }
-  return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
-}
-
-// The ship sheet's cells across, from the header that states the game's pictures.
-const kShipCells = Number(readFileSync(join(sources, "game/assets.h"), "utf8")
-                              .match(/kShipSheet\{"m_sh\.bmp", (\d+),/)[1]);
-export const sheet = readBmp24(join(site, "m_sh.bmp"));
-export const cellWidth = sheet.width / kShipCells;
-const kTransparent = 0x00FF00;
-
-// The ship cell (0-based) whose every opaque pixel shows with its top-left corner at `at`.
-export function shipCellAt(picture, at) {
-  for (let cell = 0; cell < kShipCells; ++cell) {
-    let shows = true;
-    for (let y = 0; y < sheet.height && shows; ++y)
-      for (let x = 0; x < cellWidth && shows; ++x) {
-        const colour = sheet.rgb(cell * cellWidth + x, y);
-        shows = colour === kTransparent || picture.rgb(at.x + x, at.y + y) === colour;
-      }
-    if (shows) return cell;
-  }
-  return null;
-}
-
-// Where the ship starts: the middle of the stage.
-export const home = picture =>
-    ({x: (picture.width - cellWidth) >> 1, y: (picture.height - sheet.height) >> 1});
+export const ship = shipSheet(site);
 
 // The ship wherever it is ({x, y, cell}), or null. It is drawn last, so nothing hides it.
 export function findShip(picture) {
-  for (let y = 0; y + sheet.height <= picture.height; ++y)
-    for (let x = 0; x + cellWidth <= picture.width; ++x) {
-      const cell = shipCellAt(picture, {x, y});
+  for (let y = 0; y + ship.cellHeight <= picture.height; ++y)
+    for (let x = 0; x + ship.cellWidth <= picture.width; ++x) {
+      const cell = ship.cellAt(picture, {x, y});
       if (cell !== null) return {x, y, cell};
     }
   return null;

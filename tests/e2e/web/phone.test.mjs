@@ -6,8 +6,9 @@ import {after, before, test} from "node:test";
 
 import {serve} from "../../../scripts/static_server.mjs";
 import {launchChromium} from "./browser.mjs";
-import {canvasOf, ended, findShip, firstDifference, home, kWaitMs, makeScratch, nativeShot, open,
-        readUntil, running, shipCellAt, site} from "./helpers.mjs";
+import {canvasOf, ended, findShip, kWaitMs, makeScratch, nativeShot, open, readUntil, running, ship,
+        site} from "./helpers.mjs";
+import {firstDifference} from "./images.mjs";
 
 const scratch = makeScratch();
 let browser, server, origin;
@@ -39,7 +40,7 @@ async function cellsOverFrames(page, at) {
   const before = await canvasOf(page);
   await frames(30);
   const later = await canvasOf(page);
-  return {before: shipCellAt(before, at), later: shipCellAt(later, at),
+  return {before: ship.cellAt(before, at), later: ship.cellAt(later, at),
           framesWentOn: firstDifference(before, later) !== null};
 }
 
@@ -88,8 +89,8 @@ test("a finger on Turn left turns the ship, a tap on Jump with another finger ju
   const touch = await touchScreen(context, page);
   const left = await centreOf(page, "Turn left", 0);
   const jump = await centreOf(page, "Jump", 1);
-  const start = home(await canvasOf(page));
-  const cellAt = at => async () => shipCellAt(await canvasOf(page), at);
+  const start = ship.home(await canvasOf(page));
+  const cellAt = at => async () => ship.cellAt(await canvasOf(page), at);
   assert.equal(await cellAt(start)(), 0, "the ship starts at home in its first cell");
 
   await touch("touchStart", left);
@@ -130,10 +131,10 @@ test("a finger sliding off its button, or a page that loses focus or is hidden, 
     await running(page);
     const touch = await touchScreen(context, page);
     const left = await centreOf(page, "Turn left", 0);
-    const start = home(await canvasOf(page));
+    const start = ship.home(await canvasOf(page));
     if (hold === "finger") await touch("touchStart", left);
     else await page.keyboard.down("ArrowLeft");
-    const turned = await readUntil(async () => shipCellAt(await canvasOf(page), start), cell => cell !== 0);
+    const turned = await readUntil(async () => ship.cellAt(await canvasOf(page), start), cell => cell !== 0);
     assert.notEqual(turned, 0, `${name}: held, Left turns the ship`);
 
     await letGo(page, touch, left);

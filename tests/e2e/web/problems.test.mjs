@@ -25,31 +25,37 @@ after(async () => {
 const kDidNotLoad = "The game could not start: its program did not load.";
 const program = readFileSync(join(site, "asteroids.js"), "utf8");
 
-// Each case changes a copy of the site.
+// Each case changes a copy of the site, or asks for a setting the program refuses.
 const kCases = [
-  {name: "a missing picture", remove: "m_sh.bmp",
+  {name: "a missing picture", remove: "m_sh.bmp", status: 2,
    plain: "The game could not start: the picture m_sh.bmp is missing from this site.",
    line: "asteroids: /game/m_sh.bmp: not found"},
-  {name: "a missing program", remove: "asteroids.js", plain: kDidNotLoad, line: /^asteroids\.js: 404/},
-  {name: "a missing program's WebAssembly", remove: "asteroids.wasm", plain: kDidNotLoad,
+  {name: "a missing program", remove: "asteroids.js", status: 1, plain: kDidNotLoad, line: /^asteroids\.js: 404/},
+  {name: "a missing program's WebAssembly", remove: "asteroids.wasm", status: 1, plain: kDidNotLoad,
    line: /^asteroids\.wasm: 404/},
-  {name: "a truncated program", write: ["asteroids.js", program.slice(0, program.length >> 1)],
+  {name: "a truncated program", write: ["asteroids.js", program.slice(0, program.length >> 1)], status: 1,
    plain: kDidNotLoad, line: /^asteroids\.js: .*SyntaxError/},
   {name: "a program that throws as it starts",
-   write: ["asteroids.js", "var createAsteroids = () => { throw new Error('broken'); };"],
+   write: ["asteroids.js", "var createAsteroids = () => { throw new Error('broken'); };"], status: 1,
    plain: "The game could not start: its program stopped as it started.", line: "Error: broken"},
+  {name: "an fps the page cannot run at", query: "?fps=30", status: 2,
+   plain: "The game could not start: the setting fps in the page's address is not one it can take.",
+   line: /^asteroids: --fps: the page runs at the display's rate, or flat out with 0\n\nUsage: asteroids/},
+  {name: "no frames", query: "?frames=0", status: 2,
+   plain: "The game could not start: the setting frames in the page's address is not one it can take.",
+   line: /^asteroids: --frames needs a whole number above 0, not "0"\n\nUsage: asteroids/},
 ];
 
-test("a site the game cannot start from says why in plain words, the program's line beneath", async () => {
-  for (const {name, remove, write, plain, line} of kCases) {
+test("a game that cannot start says why in plain words, the program's line beneath", async () => {
+  for (const {name, remove, write, query = "", status, plain, line} of kCases) {
     const copy = join(scratch, name.replaceAll(" ", "-").replaceAll("'", ""));
     cpSync(site, copy, {recursive: true, filter: from => !remove || !from.endsWith(remove)});
     if (write) writeFileSync(join(copy, write[0]), write[1]);
     const server = await serve(copy);
     try {
-      const {page} = await open(context, `http://127.0.0.1:${server.address().port}/`);
+      const {page} = await open(context, `http://127.0.0.1:${server.address().port}/${query}`);
       await ended(page);
-      assert.notEqual(await page.evaluate(() => window.asteroids.status), 0, name);
+      assert.equal(await page.evaluate(() => window.asteroids.status), status, name);
       assert.equal(await page.textContent("#plain"), plain, name);
       const said = await page.textContent("#line");
       if (typeof line === "string") assert.equal(said, line, name);
