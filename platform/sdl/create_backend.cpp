@@ -6,6 +6,7 @@
 #include "platform/sdl/create_backend.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/x_wake_ups.h"
 
 namespace platform::sdl {
 
@@ -41,10 +42,12 @@ void SetHints() {
 
 // X11's own window framebuffer shows exactly the rectangles presented, where a texture
 // framebuffer (SDL's choice, and the only one on other drivers) uploads the whole window each
-// time; and a lost X display ends the process at once.
+// time; a lost X display ends the process at once, and a wake-up that reaches a closed window
+// ends nothing.
 void SetUpX11() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     EndAtOnceOnDisplayLoss();
+    ForgiveWakeUpsToAClosedWindow();
 }
 
 std::string Reason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
