@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,11 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How a child run of the program ended, with what it cost.
+// How a child run of the program ended, with what it cost. Processor time, not wall time: a
+// machine busy with other work stretches the one, not the other.
 struct MeasuredRun {
     int status = -1;
     std::string err;
-    double seconds = 0.0;
+    double processorSeconds = 0.0;
     long peakKilobytes = 0;
 };
 
@@ -42,12 +42,13 @@ bool BecomeOrdinaryUser() {
            (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
 }
 
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+
 // Runs the folder's copy of the program with `args`, without a display, and measures it
 // through its own resource usage; `ordinaryUser` runs it as a user whom permissions bind.
 MeasuredRun RunMeasured(const ProgramFolder& folder, const std::vector<std::string>& args,
                         bool ordinaryUser = false) {
     const fs::path errPath = folder.path() / "err.txt";
-    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(folder.path().c_str()) != 0) _exit(127);
@@ -70,7 +71,7 @@ MeasuredRun RunMeasured(const ProgramFolder& folder, const std::vector<std::stri
     struct rusage usage {};
     if (child > 0 && wait4(child, &raw, 0, &usage) == child && WIFEXITED(raw))
         run.status = WEXITSTATUS(raw);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.processorSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     run.peakKilobytes = usage.ru_maxrss;
     run.err = test_support::ReadText(errPath);
     return run;
@@ -90,7 +91,7 @@ struct HostileCase {
     int status;
     std::string err;  // after "asteroids: " and the folder's path, when `inFolder`
     bool inFolder = true;
-    double maxSeconds = 10.0;
+    double maxProcessorSeconds = 10.0;
     bool needsPermissions = false;  // run as an ordinary user, whom permissions bind
 };
 
@@ -183,7 +184,7 @@ TEST_P(HostileInputTest, IsRefusedWithItsStatusAndMessage) {
     } else {
         EXPECT_EQ(run.err, expected);
     }
-    EXPECT_LT(run.seconds, c.maxSeconds);
+    EXPECT_LT(run.processorSeconds, c.maxProcessorSeconds);
     EXPECT_FALSE(fs::exists(folder.path() / "shot.png"));
 }
 
