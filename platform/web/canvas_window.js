@@ -85,6 +85,8 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
     close: () => {
       flush();
       stopKeys();
+      // A listener left on the canvas would keep this instance of the program alive for good.
+      canvas.removeEventListener("contextrestored", onRestored);
       Module["requestClose"] = () => {};
     },
   };
