@@ -19,10 +19,7 @@ const stop = element("stop");
 const again = element("again");
 const statusLine = element("status");
 
-// What tests and measurements read: "loading", "running" or "ended", the exit status, what the
-// program printed, and when the game's frame 1 reached the canvas (ms after navigation).
-const page = {state: "loading", status: null, output: [], errors: [], firstFrameMs: null};
-window.asteroids = page;
+const page = window.asteroids;  // page_state.js
 
 // The canvas's pixels as base64 RGBA bytes, row by row.
 page.canvasPixels = () => {
