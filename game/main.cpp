@@ -28,7 +28,8 @@ std::string ExecutableFolder(const char* argv0) {
 std::unique_ptr<platform::Backend> MakeBackend(const game::Options& options, std::string& whyNot) {
     if (options.headless) return std::make_unique<platform::headless::HeadlessBackend>();
     std::string reason;
-    std::unique_ptr<platform::Backend> backend = platform::sdl::CreateBackend(options.scale, reason);
+    std::unique_ptr<platform::Backend> backend =
+        platform::sdl::CreateBackend({options.scale, options.fullscreen}, reason);
     if (!backend)
         whyNot = "cannot open a window (" + reason + "); run with --headless to play without one";
     return backend;

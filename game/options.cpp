@@ -73,6 +73,8 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
             options.headless = true;
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
         } else if (arg == "--frames") {
             if (!ParsePositiveCount(value, options.frames)) {
                 error = "--frames needs a whole number above 0, not " + Quoted(value);
@@ -105,8 +107,9 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
 
 std::string_view Usage() {
     return R"(Usage: asteroids [OPTION]...
-Asteroids drift over a tiled background. Left and Right turn the ship, Space jumps it.
-Close the window to end.
+Asteroids drift over a tiled background. Left and Right turn the ship, Space jumps it; a
+game controller's d-pad or left stick turns it and its A button jumps it. F11 or Alt+Enter
+toggles fullscreen. Escape or the window's close box ends the game.
 
   --headless         run in an in-memory window (no display needed; give --frames to end)
   --frames N         close the window after N frames (one frame = one event pump)
@@ -116,6 +119,7 @@ Close the window to end.
   --scale N          show the window's pixels as N x N blocks, N from 1 to 8, or auto:
                      the largest that fits the display (the default); the game still
                      draws 595 x 396, and a resized window shows the largest that fits
+  --fullscreen       start in fullscreen (F11 or Alt+Enter leaves it)
   --fps N            pace the window at N frames per second, N from 0.01 up; 0: as fast
                      as the machine draws (default: the display's refresh rate; headless:
                      as fast as it draws)

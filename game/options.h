@@ -17,6 +17,7 @@ struct Options {
     std::string screenshotFile;
     bool stats = false;
     std::optional<std::int32_t> scale;  // the window's first scale; nothing: the largest that fits
+    bool fullscreen = false;            // the window starts in desktop fullscreen
     std::optional<double> fps;  // nothing: the display's refresh rate (headless: unpaced); 0: unpaced
 };
 

@@ -57,7 +57,7 @@ constexpr double kUsualRefreshRate = 60.0;
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateBackend(std::optional<std::int32_t> scale, std::string& whyNot) {
+std::unique_ptr<Backend> CreateBackend(const WindowSettings& settings, std::string& whyNot) {
     SetHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = Reason("no display");
@@ -74,7 +74,7 @@ std::unique_ptr<Backend> CreateBackend(std::optional<std::int32_t> scale, std::s
                         desktop.refresh_rate > 0 ? desktop.refresh_rate : kUsualRefreshRate};
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) display.usable = {usable.w, usable.h};
-    return std::make_unique<SdlBackend>(display, scale);
+    return std::make_unique<SdlBackend>(display, settings);
 }
 
 }  // namespace platform::sdl

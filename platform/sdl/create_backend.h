@@ -1,17 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/host/backend.h"
+#include "platform/sdl/window_settings.h"
 
 namespace platform::sdl {
 
 // The real window's backend: nullptr when the window system cannot be used (no display), with
-// the reason in `whyNot`. `scale`: the window's first whole scale; nothing: the largest whose
-// window fits the display well.
-std::unique_ptr<Backend> CreateBackend(std::optional<std::int32_t> scale, std::string& whyNot);
+// the reason in `whyNot`.
+std::unique_ptr<Backend> CreateBackend(const WindowSettings& settings, std::string& whyNot);
 
 }  // namespace platform::sdl

@@ -39,12 +39,13 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resizable) {
     if (window_ != nullptr || clientSize.width <= 0 || clientSize.height <= 0) return false;
-    const std::int64_t scale = scale_.value_or(AutoScale(clientSize, display_.usable));
+    const std::int64_t scale = settings_.scale.value_or(AutoScale(clientSize, display_.usable));
     const std::int64_t width = clientSize.width * scale;
     const std::int64_t height = clientSize.height * scale;
     if (width > kLargestWindow || height > kLargestWindow) return false;
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                static_cast<int>(width), static_cast<int>(height), flags);
     if (window_ == nullptr) return false;
@@ -78,6 +79,10 @@ bool SdlBackend::PollEvent(WindowEvent& event) {
 }
 
 bool SdlBackend::Take(const SDL_Event& sdlEvent, WindowEvent& event) {
+    if (IsFullscreenToggle(sdlEvent)) {
+        ToggleFullscreen();
+        return false;
+    }
     if (sdlEvent.type == SDL_WINDOWEVENT) KeepPicture(sdlEvent.window);
     const std::optional<WindowEvent> translated = TranslateEvent(sdlEvent);
     if (translated) event = *translated;
@@ -93,6 +98,14 @@ void SdlBackend::KeepPicture(const SDL_WindowEvent& window) {
     case SDL_WINDOWEVENT_EXPOSED: picture_.ShowWholeNext(); return;
     default: return;
     }
+}
+
+// The window system answers with the new size, and the picture is fitted to it then.
+void SdlBackend::ToggleFullscreen() {
+    if (window_ == nullptr) return;
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                            SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 // SDL sleeps in the window system's connection until an event or the timeout; its SIGINT and

@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
 #include "platform/host/backend.h"
 #include "platform/sdl/scaled_picture.h"
+#include "platform/sdl/window_settings.h"
 
 namespace platform::sdl {
 
@@ -21,12 +20,12 @@ struct DisplayInfo {
 
 // One real window through SDL's video subsystem, which it holds from construction (after a
 // successful SDL_Init) to destruction. The window shows the client pixels scaled up by a whole
-// number; the client area itself keeps the size it was opened with.
+// number; the client area itself keeps the size it was opened with. F11 and Alt+Enter take the
+// window to desktop fullscreen and back.
 class SdlBackend : public Backend {
 public:
-    // `scale`: the window's first scale; nothing: the largest that fits the display well.
-    SdlBackend(const DisplayInfo& display, std::optional<std::int32_t> scale)
-        : display_(display), scale_(scale) {}
+    SdlBackend(const DisplayInfo& display, const WindowSettings& settings)
+        : display_(display), settings_(settings) {}
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -46,9 +45,10 @@ private:
     bool Take(const SDL_Event& sdlEvent, WindowEvent& event);
     // A resize or an expose: the picture is shown whole again at the next Present.
     void KeepPicture(const SDL_WindowEvent& window);
+    void ToggleFullscreen();
 
     DisplayInfo display_;
-    std::optional<std::int32_t> scale_;
+    WindowSettings settings_;
     SDL_Window* window_ = nullptr;
     ScaledPicture picture_;
 };

@@ -79,6 +79,8 @@ std::optional<std::uint8_t> VirtualKey(SDL_Keycode key) {
 
 std::optional<WindowEvent> TranslateKey(const SDL_KeyboardEvent& key, WindowEvent::Type type) {
     if (key.repeat != 0) return std::nullopt;
+    if (type == WindowEvent::Type::KeyDown && key.keysym.sym == SDLK_ESCAPE)
+        return WindowEvent{WindowEvent::Type::CloseRequest};
     const std::optional<std::uint8_t> vKey = VirtualKey(key.keysym.sym);
     if (!vKey) return std::nullopt;
     return WindowEvent{type, *vKey};
@@ -92,6 +94,12 @@ std::optional<WindowEvent> TranslateWindowEvent(const SDL_WindowEvent& window) {
 }
 
 }  // namespace
+
+bool IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
 
 std::optional<WindowEvent> TranslateEvent(const SDL_Event& event) {
     switch (event.type) {

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string whyNot;
-        backend_ = CreateBackend(1, whyNot);
+        backend_ = CreateBackend({.scale = 1}, whyNot);
         ASSERT_TRUE(backend_) << whyNot;
     }
 
@@ -111,7 +111,7 @@ void Fill(const PixelBuffer& pixels, const Grid& grid) {
 TEST_F(SdlBackendTest, AtScale2EachPixelIsA2x2BlockAndOnlyTheChangedRectanglesAreShown) {
     backend_.reset();
     std::string whyNot;
-    backend_ = CreateBackend(2, whyNot);
+    backend_ = CreateBackend({.scale = 2}, whyNot);
     ASSERT_TRUE(backend_) << whyNot;
     ASSERT_TRUE(backend_->OpenWindow("Form1", {5, 4}, true));
     SDL_Window* window = OpenedWindow();
@@ -231,7 +231,7 @@ private:
 TEST(SdlBackendNoDisplay, AnUnusableDriverGivesNoBackendAndSaysWhy) {
     const ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
     std::string whyNot;
-    EXPECT_EQ(CreateBackend(std::nullopt, whyNot), nullptr);
+    EXPECT_EQ(CreateBackend({}, whyNot), nullptr);
     EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
 }
 
@@ -243,7 +243,7 @@ TEST(SdlBackendNoDisplay, NoWindowSystemGivesNoBackend) {
     const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     const ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
     std::string whyNot;
-    EXPECT_EQ(CreateBackend(std::nullopt, whyNot), nullptr);
+    EXPECT_EQ(CreateBackend({}, whyNot), nullptr);
     EXPECT_NE(whyNot.find("no display"), std::string::npos) << whyNot;
 }
 

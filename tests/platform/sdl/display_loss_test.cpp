@@ -28,7 +28,7 @@ namespace {
     unsetenv("SDL_VIDEODRIVER");
     setenv("DISPLAY", server.Display().c_str(), 1);
     std::string whyNot;
-    InstallBackend(CreateBackend(std::nullopt, whyNot));
+    InstallBackend(CreateBackend({}, whyNot));
     Backend* backend = CurrentBackend();
     if (backend == nullptr || !backend->OpenWindow("Form1", {64, 48}, true)) {
         server.Kill();

@@ -23,9 +23,10 @@ SDL_Event Window(Uint8 what) {
     return event;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event event = Plain(type);
     event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
     event.key.repeat = repeat;
     return event;
 }
@@ -72,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"Keypad1", Key(SDL_KEYDOWN, SDLK_KP_1), Down(VK_NUMPAD0 + 1)},
         EventCase{"Keypad9", Key(SDL_KEYDOWN, SDLK_KP_9), Down(VK_NUMPAD0 + 9)},
         EventCase{"KeypadEnterIsEnter", Key(SDL_KEYDOWN, SDLK_KP_ENTER), Down(VK_RETURN)},
-        EventCase{"Escape", Key(SDL_KEYUP, SDLK_ESCAPE), Up(VK_ESCAPE)},
+        EventCase{"EscapeIsACloseRequest", Key(SDL_KEYDOWN, SDLK_ESCAPE),
+                  WindowEvent{Type::CloseRequest}},
+        EventCase{"EscapeRepeat", Key(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
+        EventCase{"EscapeUp", Key(SDL_KEYUP, SDLK_ESCAPE), Up(VK_ESCAPE)},
         EventCase{"Up", Key(SDL_KEYDOWN, SDLK_UP), Down(VK_UP)},
         EventCase{"RightShiftIsShift", Key(SDL_KEYDOWN, SDLK_RSHIFT), Down(VK_SHIFT)},
         EventCase{"LeftAltIsMenu", Key(SDL_KEYDOWN, SDLK_LALT), Down(VK_MENU)},
@@ -81,6 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"CharacterWithoutAKey", Key(SDL_KEYDOWN, 0xE9), std::nullopt},
         EventCase{"MouseMotion", Plain(SDL_MOUSEMOTION), std::nullopt}),
     [](const testing::TestParamInfo<EventCase>& info) { return info.param.name; });
+
+struct ToggleCase {
+    std::string name;
+    SDL_Event event;
+    bool toggles;
+};
+
+class FullscreenToggleTest : public testing::TestWithParam<ToggleCase> {};
+
+TEST_P(FullscreenToggleTest, OnlyF11OrAltEnterGoingDownToggles) {
+    EXPECT_EQ(IsFullscreenToggle(GetParam().event), GetParam().toggles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FullscreenToggleTest,
+    testing::Values(ToggleCase{"F11", Key(SDL_KEYDOWN, SDLK_F11), true},
+                    ToggleCase{"ShiftF11", Key(SDL_KEYDOWN, SDLK_F11, 0, KMOD_LSHIFT), true},
+                    ToggleCase{"F11Up", Key(SDL_KEYUP, SDLK_F11), false},
+                    ToggleCase{"F11Repeat", Key(SDL_KEYDOWN, SDLK_F11, 1), false},
+                    ToggleCase{"LeftAltEnter", Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LALT), true},
+                    ToggleCase{"RightAltEnter", Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_RALT), true},
+                    ToggleCase{"AltEnterUp", Key(SDL_KEYUP, SDLK_RETURN, 0, KMOD_LALT), false},
+                    ToggleCase{"Enter", Key(SDL_KEYDOWN, SDLK_RETURN), false},
+                    ToggleCase{"CtrlEnter", Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LCTRL), false},
+                    ToggleCase{"AltF10", Key(SDL_KEYDOWN, SDLK_F10, 0, KMOD_LALT), false}),
+    [](const testing::TestParamInfo<ToggleCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace platform::sdl
