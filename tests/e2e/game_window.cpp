@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/sanitizers.h"
 #include "tests/support/text.h"
 
 namespace e2e {
@@ -31,9 +32,11 @@ std::optional<int> XwininfoField(const std::string& report, const std::string& n
     const std::string label = "  " + name + ": ";
     const std::size_t at = report.find(label);
     if (at == std::string::npos) return std::nullopt;
+    const std::size_t digits = report.find_first_not_of(' ', at + label.size());
+    if (digits == std::string::npos) return std::nullopt;
     int value = 0;
-    const char* start = report.data() + at + label.size();
-    if (std::from_chars(start, report.data() + report.size(), value).ec != std::errc{})
+    if (std::from_chars(report.data() + digits, report.data() + report.size(), value).ec !=
+        std::errc{})
         return std::nullopt;
     return value;
 }
@@ -46,6 +49,25 @@ Screenshot Unscaled(const Screenshot& shot, std::int32_t scale) {
     return unscaled;
 }
 
+Screenshot Stage(const Screenshot& shot, std::int32_t x, std::int32_t y, std::int32_t scale) {
+    Screenshot stage{Scene::kStageWidth, Scene::kStageHeight, {}};
+    for (std::int32_t row = 0; row < stage.height; ++row)
+        for (std::int32_t col = 0; col < stage.width; ++col)
+            stage.pixels.push_back(shot.At(x + col * scale, y + row * scale));
+    return stage;
+}
+
+bool BlackAroundStage(const Screenshot& shot, std::int32_t x, std::int32_t y, std::int32_t scale) {
+    const std::int32_t width = Scene::kStageWidth * scale;
+    const std::int32_t height = Scene::kStageHeight * scale;
+    for (std::int32_t row = 0; row < shot.height; ++row)
+        for (std::int32_t col = 0; col < shot.width; ++col) {
+            const bool inside = col >= x && col < x + width && row >= y && row < y + height;
+            if (!inside && shot.At(col, row) != 0) return false;
+        }
+    return true;
+}
+
 void GameWindowTest::SetUp() {
     ASSERT_TRUE(server.Running()) << server.Problem();
     ASSERT_TRUE(scene.Valid()) << "the game's pictures are not beside " << ASTEROIDS_EXE;
@@ -56,6 +78,18 @@ void GameWindowTest::SetUp() {
     environment = test_support::Environment(
         {"DISPLAY=" + server.Display(), "SDL_VIDEODRIVER=x11", leakChecks},
         {"WAYLAND_DISPLAY", "XAUTHORITY"});
+}
+
+void GameWindowTest::StartWindowManager() {
+    windowManager = std::make_unique<WindowManager>(server.Display());
+    ASSERT_EQ(windowManager->Problem(), "");
+}
+
+void GameWindowTest::SkipLeakScanAtExit() {
+#if defined(SPRITE_ADDRESS_SANITIZER)
+    std::erase_if(environment, [](const std::string& v) { return v.starts_with("ASAN_OPTIONS="); });
+    environment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+#endif
 }
 
 void GameWindowTest::Launch(const std::vector<std::string>& options) {
@@ -91,11 +125,28 @@ std::string GameWindowTest::WaitForWindow() {
 }
 
 std::optional<std::pair<int, int>> GameWindowTest::WindowSize() const {
+    const std::optional<Geometry> geometry = WindowGeometry();
+    if (!geometry) return std::nullopt;
+    return std::pair{geometry->width, geometry->height};
+}
+
+std::optional<Geometry> GameWindowTest::WindowGeometry() const {
     const test_support::CommandResult info = Tool({"xwininfo", "-id", window});
+    const std::optional<int> x = XwininfoField(info.out, "Absolute upper-left X");
+    const std::optional<int> y = XwininfoField(info.out, "Absolute upper-left Y");
     const std::optional<int> width = XwininfoField(info.out, "Width");
     const std::optional<int> height = XwininfoField(info.out, "Height");
-    if (!info.Succeeded() || !width || !height) return std::nullopt;
-    return std::pair{*width, *height};
+    if (!info.Succeeded() || !x || !y || !width || !height) return std::nullopt;
+    return Geometry{*x, *y, *width, *height};
+}
+
+bool GameWindowTest::WaitUntil(const std::function<bool()>& done) {
+    const Clock::time_point deadline = Clock::now() + kPictureTimeout;
+    while (Clock::now() < deadline && GameRuns()) {
+        if (done()) return true;
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    return false;
 }
 
 std::optional<Screenshot> GameWindowTest::ShootUntil(

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "tests/support/program.h"
 #include "tests/support/scene.h"
 #include "tests/support/x_server.h"
+#include "tests/e2e/window_manager.h"
 
 // The real program in a real window under Xvfb, driven and watched from outside as a user and a
 // window system would: xdotool, xwininfo, ImageMagick's import and a close request of our own.
@@ -32,6 +34,24 @@ std::optional<int> XwininfoField(const std::string& report, const std::string& n
 // One pixel of each scale x scale block of `shot`: the picture that a scaled window shows.
 Screenshot Unscaled(const Screenshot& shot, std::int32_t scale);
 
+// Where a window is on the screen and its client size, as xwininfo reports them.
+struct Geometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Geometry&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Geometry& g) {
+    return out << g.width << " x " << g.height << " at (" << g.x << ", " << g.y << ")";
+}
+
+// The stage as `shot` shows it, every pixel a scale x scale block from (x, y), one pixel a block.
+Screenshot Stage(const Screenshot& shot, std::int32_t x, std::int32_t y, std::int32_t scale);
+// Whether every pixel of `shot` outside the stage shown so is black.
+bool BlackAroundStage(const Screenshot& shot, std::int32_t x, std::int32_t y, std::int32_t scale);
+
 // The game in a real window on a screen of its own.
 class GameWindowTest : public testing::Test {
 protected:
@@ -39,8 +59,13 @@ protected:
 
     void SetUp() override;
 
+    // Starts openbox on the test's screen; before Launch.
+    void StartWindowManager();
     // Starts the game with these options and waits for its window.
     void Launch(const std::vector<std::string>& options);
+    // In a sanitizer build, leaves out the leak scan at exit: it alone takes 100 to 180 ms,
+    // longer than a prompt end may, and the other window tests check the leaks of the same end.
+    void SkipLeakScanAtExit();
 
     // A file of this test's own in the artifact folder.
     std::string Artifact(const std::string& what) const;
@@ -49,6 +74,9 @@ protected:
 
     // The window's client size, as xwininfo reports it.
     std::optional<std::pair<int, int>> WindowSize() const;
+    std::optional<Geometry> WindowGeometry() const;
+    // Whether `done` comes true within a bound, asked again and again.
+    bool WaitUntil(const std::function<bool()>& done);
     // Screenshots of the window, kept as `name`.png, until one shows what `wanted` looks for.
     std::optional<Screenshot> ShootUntil(const std::string& name,
                                          const std::function<bool(const Screenshot&)>& wanted);
@@ -62,6 +90,7 @@ protected:
     }
 
     test_support::XServer server;
+    std::unique_ptr<WindowManager> windowManager;  // ended before the server, after the game
     Scene scene{std::filesystem::path(ASTEROIDS_EXE).parent_path().string()};
     std::vector<std::string> environment;
     std::unique_ptr<test_support::ChildProcess> game;  // ended before the server

@@ -58,12 +58,7 @@ class PromptEndTest : public PacedWindowTest, public testing::WithParamInterface
 
 // One frame every 100 seconds: the program waits for events, not for the next frame.
 TEST_P(PromptEndTest, AtOneFrameIn100SecondsTheGameEndsWithStatus0Within100ms) {
-#if defined(SPRITE_ADDRESS_SANITIZER)
-    // The leak scan at exit alone takes 100 to 180 ms; the other window tests check the leaks of
-    // the same ending.
-    std::erase_if(environment, [](const std::string& v) { return v.starts_with("ASAN_OPTIONS="); });
-    environment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
-#endif
+    SkipLeakScanAtExit();
     Launch({"--scale", "1", "--fps", "0.01"});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(ShootUntil("running", [&](const Screenshot& s) { return ShowsTheGame(s, 1); }));

@@ -24,26 +24,6 @@ Screenshot Scaled(const Screenshot& shot, std::int32_t scale) {
     return scaled;
 }
 
-// The stage's part of `shot`, whose top left corner lies at (x, y).
-Screenshot Stage(const Screenshot& shot, std::int32_t x, std::int32_t y) {
-    Screenshot stage{Scene::kStageWidth, Scene::kStageHeight, {}};
-    for (std::int32_t row = 0; row < stage.height; ++row)
-        for (std::int32_t col = 0; col < stage.width; ++col)
-            stage.pixels.push_back(shot.At(x + col, y + row));
-    return stage;
-}
-
-// Whether every pixel of `shot` outside the stage at (x, y) is black.
-bool BlackAroundStage(const Screenshot& shot, std::int32_t x, std::int32_t y) {
-    for (std::int32_t row = 0; row < shot.height; ++row)
-        for (std::int32_t col = 0; col < shot.width; ++col) {
-            const bool inStage = col >= x && col < x + Scene::kStageWidth && row >= y &&
-                                 row < y + Scene::kStageHeight;
-            if (!inStage && shot.At(col, row) != 0) return false;
-        }
-    return true;
-}
-
 TEST_F(ScaledWindowTest, AtScale2TheWindowIs1190x792AndShowsTheHeadlessFrameIn2x2Blocks) {
     const std::string keys = Artifact("keys.txt");
     std::ofstream(keys) << "1 LS\n";
@@ -75,8 +55,8 @@ TEST_F(ScaledWindowTest, AResizeTo1000x1000ShowsScale1CentredWithOnlyBlackAround
     const std::int32_t x = (1000 - Scene::kStageWidth) / 2;
     const std::int32_t y = (1000 - Scene::kStageHeight) / 2;
     const std::optional<Screenshot> shot = ShootUntil("resized", [&](const Screenshot& s) {
-        return s.width == 1000 && s.height == 1000 && ShipAtHomeWith(Stage(s, x, y), 1) &&
-               scene.BackgroundShare(Stage(s, x, y)) >= 0.7 && BlackAroundStage(s, x, y);
+        return s.width == 1000 && s.height == 1000 && ShipAtHomeWith(Stage(s, x, y, 1), 1) &&
+               scene.BackgroundShare(Stage(s, x, y, 1)) >= 0.7 && BlackAroundStage(s, x, y, 1);
     });
     EXPECT_TRUE(shot) << "a whole 1000 x 1000 window never showed the picture with the ship in "
                          "the middle and only black around it";
