@@ -73,20 +73,28 @@ void SdlBackend::Present(std::span<const Rect> rects) {
 
 bool SdlBackend::PollEvent(WindowEvent& event) {
     SDL_Event sdlEvent;
-    while (SDL_PollEvent(&sdlEvent) != 0)
-        if (Take(sdlEvent, event)) return true;
-    return false;
+    while (!pending_.Take(event)) {
+        if (SDL_PollEvent(&sdlEvent) == 0) return false;
+        Take(sdlEvent);
+    }
+    return true;
 }
 
-bool SdlBackend::Take(const SDL_Event& sdlEvent, WindowEvent& event) {
+void SdlBackend::Take(const SDL_Event& sdlEvent) {
     if (IsFullscreenToggle(sdlEvent)) {
         ToggleFullscreen();
-        return false;
+        return;
     }
     if (sdlEvent.type == SDL_WINDOWEVENT) KeepPicture(sdlEvent.window);
+    controllers_.Take(sdlEvent, heldKeys_, pending_);
     const std::optional<WindowEvent> translated = TranslateEvent(sdlEvent);
-    if (translated) event = *translated;
-    return translated.has_value();
+    if (!translated) return;
+    const HeldKeys::Input key{HeldKeys::kKeyboard, translated->key};
+    switch (translated->type) {
+    case WindowEvent::Type::KeyDown: heldKeys_.Hold(key, translated->key, pending_); return;
+    case WindowEvent::Type::KeyUp: heldKeys_.Hold(key, std::nullopt, pending_); return;
+    default: pending_.Push(*translated); return;
+    }
 }
 
 void SdlBackend::KeepPicture(const SDL_WindowEvent& window) {
@@ -112,10 +120,12 @@ void SdlBackend::ToggleFullscreen() {
 // SIGTERM handlers end the sleep too, with SDL_QUIT.
 bool SdlBackend::WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) {
     SDL_Event sdlEvent;
-    for (int wait = MillisecondsUntil(deadline); wait > 0; wait = MillisecondsUntil(deadline)) {
-        if (SDL_WaitEventTimeout(&sdlEvent, wait) != 0 && Take(sdlEvent, event)) return true;
+    while (!pending_.Take(event)) {
+        const int wait = MillisecondsUntil(deadline);
+        if (wait == 0) return false;
+        if (SDL_WaitEventTimeout(&sdlEvent, wait) != 0) Take(sdlEvent);
     }
-    return false;
+    return true;
 }
 
 void SdlBackend::ShowMessage(const std::string& title, const std::string& text) {

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/host/backend.h"
+#include "platform/sdl/game_controllers.h"
+#include "platform/sdl/held_keys.h"
+#include "platform/sdl/pending_events.h"
 #include "platform/sdl/scaled_picture.h"
 #include "platform/sdl/window_settings.h"
 
@@ -21,7 +24,7 @@ struct DisplayInfo {
 // One real window through SDL's video subsystem, which it holds from construction (after a
 // successful SDL_Init) to destruction. The window shows the client pixels scaled up by a whole
 // number; the client area itself keeps the size it was opened with. F11 and Alt+Enter take the
-// window to desktop fullscreen and back.
+// window to desktop fullscreen and back. Game controllers hold keys as the keyboard does.
 class SdlBackend : public Backend {
 public:
     SdlBackend(const DisplayInfo& display, const WindowSettings& settings)
@@ -41,8 +44,8 @@ public:
     void ShowMessage(const std::string& title, const std::string& text) override;
 
 private:
-    // What `sdlEvent` means to the host, put in `event`; false when nothing.
-    bool Take(const SDL_Event& sdlEvent, WindowEvent& event);
+    // Pends what `sdlEvent` means to the host, if anything.
+    void Take(const SDL_Event& sdlEvent);
     // A resize or an expose: the picture is shown whole again at the next Present.
     void KeepPicture(const SDL_WindowEvent& window);
     void ToggleFullscreen();
@@ -51,6 +54,9 @@ private:
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
     ScaledPicture picture_;
+    GameControllers controllers_;
+    HeldKeys heldKeys_;
+    PendingEvents pending_;
 };
 
 }  // namespace platform::sdl
