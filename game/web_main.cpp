@@ -27,6 +27,7 @@ std::optional<std::string> NotInThePage(const game::Options& options) {
     if (options.headless) return "--headless: the page plays in its canvas";
     if (!options.screenshotFile.empty()) return "--screenshot: the page writes no files";
     if (options.scale) return "--scale: the page shows the largest whole scale that fits";
+    if (options.fullscreen) return "--fullscreen: the page plays in its canvas";
     if (options.fps && *options.fps != 0.0)
         return "--fps: the page runs at the display's rate, or flat out with 0";
     return std::nullopt;
