@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "game/Form1.h"
+#include "game/assets.h"
 #include "game/png.h"
 #include "game/quote.h"
+#include "game/ship_icon.h"
 #include "game/start_up.h"
+#include "platform/gdi/pixel_buffer.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
@@ -24,12 +27,16 @@ std::string ExecutableFolder(const char* argv0) {
     return exe.parent_path().string();
 }
 
-// The backend to play in, or nothing with the reason why not.
-std::unique_ptr<platform::Backend> MakeBackend(const game::Options& options, std::string& whyNot) {
+// The backend to play in, or nothing with the reason why not. The window's icon is the ship, from
+// the pictures in `folder`.
+std::unique_ptr<platform::Backend> MakeBackend(const game::Options& options,
+                                               const std::string& folder, std::string& whyNot) {
     if (options.headless) return std::make_unique<platform::headless::HeadlessBackend>();
+    const platform::sdl::WindowIcon icon{game::ShipIcon(folder),
+                                         platform::ToStored(game::kTransparentColour)};
     std::string reason;
     std::unique_ptr<platform::Backend> backend =
-        platform::sdl::CreateBackend({options.scale, options.fullscreen}, reason);
+        platform::sdl::CreateBackend({options.scale, options.fullscreen, icon}, reason);
     if (!backend)
         whyNot = "cannot open a window (" + reason + "); run with --headless to play without one";
     return backend;
@@ -39,10 +46,14 @@ std::unique_ptr<platform::Backend> MakeBackend(const game::Options& options, std
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::string folder = ExecutableFolder(argv[0]);
     const game::StartUpNeeds needs{
         .refusal = [](const game::Options&) -> std::optional<std::string> { return std::nullopt; },
-        .makeBackend = MakeBackend,
-        .pictureFolder = ExecutableFolder(argv[0]),
+        .makeBackend =
+            [&](const game::Options& options, std::string& whyNot) {
+                return MakeBackend(options, folder, whyNot);
+            },
+        .pictureFolder = folder,
     };
     game::Options options;
     if (const std::optional<int> status = game::StartUp(args, needs, options)) return *status;

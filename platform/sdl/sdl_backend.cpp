@@ -4,6 +4,7 @@
 
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
 
@@ -49,6 +50,7 @@ bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resi
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                static_cast<int>(width), static_cast<int>(height), flags);
     if (window_ == nullptr) return false;
+    SetWindowIcon(window_, settings_.icon);
     SDL_SetWindowMinimumSize(window_, clientSize.width, clientSize.height);
     DropOpeningEvents(window_);
     picture_.Open(window_, clientSize);

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/assets.h"
+#include "platform/gdi/pixel_buffer.h"
 #include "tests/e2e/game_window.h"
 #include "tests/support/text.h"
 
 // The window as a desktop user has it, under a window manager on a 1280 x 1024 screen:
-// fullscreen and back, and Escape.
+// fullscreen and back, Escape, and its icon.
 namespace e2e {
 namespace {
 
@@ -35,6 +39,24 @@ protected:
     void Press(const std::string& keys) {
         ASSERT_TRUE(Tool({"xdotool", "windowactivate", "--sync", window}).Succeeded());
         ASSERT_TRUE(Tool({"xdotool", "key", keys}).Succeeded());
+    }
+
+    // The window's icon as the window manager reads it: width, height, then each pixel row by
+    // row as 0xAARRGGBB; empty while it has none.
+    std::vector<std::uint64_t> IconProperty() const {
+        const test_support::CommandResult read =
+            Tool({"xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
+        const std::size_t equals = read.out.find('=');
+        if (!read.Succeeded() || equals == std::string::npos) return {};
+        std::istringstream numbers(read.out.substr(equals + 1));
+        std::vector<std::uint64_t> icon;
+        std::uint64_t value = 0;
+        char comma = 0;
+        while (numbers >> value) {
+            icon.push_back(value);
+            numbers >> comma;
+        }
+        return icon;
     }
 
     // Waits for the window to fill the screen and show the picture at scale 2, centred on black.
@@ -102,6 +124,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, FullscreenTest,
                          [](const testing::TestParamInfo<ToggleCase>& info) {
                              return info.param.name;
                          });
+
+TEST_F(ManagedWindowTest, TheIconIsTheShipsFirstCellWithItsTransparentColourLeftOut) {
+    Launch({"--scale", "1", "--fps", "60"});
+    ASSERT_FALSE(HasFatalFailure());
+    const platform::bmp::Image cell = scene.ShipCell(1);
+    std::vector<std::uint64_t> expected{static_cast<std::uint64_t>(cell.width),
+                                        static_cast<std::uint64_t>(cell.height)};
+    for (const std::uint32_t pixel : cell.pixels)
+        expected.push_back(pixel == platform::ToStored(game::kTransparentColour) ? 0
+                                                                                 : 0xFF000000 | pixel);
+    std::vector<std::uint64_t> icon;
+    EXPECT_TRUE(WaitUntil([&] {
+        icon = IconProperty();
+        return !icon.empty();
+    })) << "the window has no icon";
+    EXPECT_EQ(icon, expected);
+}
 
 struct PacingCase {
     std::string name;

@@ -33,6 +33,15 @@ std::optional<std::int32_t> Scene::ShipCellAt(const Screenshot& shot, Place plac
     return std::nullopt;
 }
 
+platform::bmp::Image Scene::ShipCell(std::int32_t cell) const {
+    platform::bmp::Image image{cellWidth_, ship_.height, false, {}};
+    for (std::int32_t y = 0; y < ship_.height; ++y)
+        for (std::int32_t x = 0; x < cellWidth_; ++x)
+            image.pixels.push_back(
+                ship_.pixels[static_cast<std::size_t>(y) * ship_.width + (cell - 1) * cellWidth_ + x]);
+    return image;
+}
+
 std::optional<Place> Scene::FindShip(const Screenshot& shot, std::int32_t cell) const {
     for (std::int32_t y = 0; y + ship_.height <= shot.height; ++y)
         for (std::int32_t x = 0; x + cellWidth_ <= shot.width; ++x)

@@ -34,6 +34,8 @@ public:
     bool ShowsShipCell(const Screenshot& shot, std::int32_t cell, Place place) const;
     // The cell the ship shows at `place`, if any.
     std::optional<std::int32_t> ShipCellAt(const Screenshot& shot, Place place) const;
+    // Ship cell `cell` (1..12) as the sheet holds it, its transparent colour included.
+    platform::bmp::Image ShipCell(std::int32_t cell) const;
     // Where the whole of ship cell `cell` shows, if anywhere.
     std::optional<Place> FindShip(const Screenshot& shot, std::int32_t cell) const;
 
