@@ -61,6 +61,17 @@ async function eventually(check) {
   while (!await check() && Date.now() < until) await new Promise(done => setTimeout(done, 50));
   return check();
 }
+// The states of the browser's service workers, sorted, as DevTools sees them from a blank page,
+// which is no page of the site's.
+async function workerStates() {
+  const devtools = await browser.context.newCDPSession(await browser.context.newPage());
+  const states = new Map();
+  devtools.on("ServiceWorker.workerVersionUpdated", ({versions}) => {
+    for (const {versionId, status} of versions) states.set(versionId, status);
+  });
+  await devtools.send("ServiceWorker.enable");
+  return () => [...states.values()].sort();
+}
 const cacheNames = page => page.evaluate(() => caches.keys());
 const cacheNameIn = folder => /const cacheName = "([^"]+)"/.exec(readFileSync(join(folder, "service_worker.js"), "utf8"))[1];
 
@@ -133,11 +144,14 @@ test("a new build is kept beside the old one and takes its place once the old bu
     assert.notEqual(after, before, "the cache's name follows the site's content");
 
     // A page of the old build goes on getting the old build's files while the new one waits.
+    const workers = await workerStates();
     await first.page.reload();
     const waiting = () => first.page.evaluate(async () => Boolean((await navigator.serviceWorker.ready).waiting));
     assert.ok(await eventually(waiting), "the new build waits, kept");
     assert.doesNotMatch(await first.page.evaluate(() => fetch("page.css").then(answer => answer.text())), /rebuilt/);
     await first.page.close();
+    const tookOver = async () => workers().join() === "activated,redundant";
+    assert.ok(await eventually(tookOver), `the new build takes over: ${workers()}`);
 
     const next = await open();
     const onlyNew = async () => (await cacheNames(next.page)).join() === after;
