@@ -53,14 +53,17 @@ async function open(query = "") {
 }
 
 const firstFrame = page => page.waitForFunction(() => window.asteroids.firstFrameMs !== null, null, kBound);
+
 // Resolves once the service worker has kept every file and controls the page.
 const kept = page => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, kBound);
+
 // Whether `check` resolves to true within the bound, asking again every 50 ms.
 async function eventually(check) {
   const until = Date.now() + kBound.timeout;
   while (!await check() && Date.now() < until) await new Promise(done => setTimeout(done, 50));
   return check();
 }
+
 // The states of the browser's service workers, sorted, as DevTools sees them from a blank page,
 // which is no page of the site's.
 async function workerStates() {
@@ -72,6 +75,7 @@ async function workerStates() {
   await devtools.send("ServiceWorker.enable");
   return () => [...states.values()].sort();
 }
+
 const cacheNames = page => page.evaluate(() => caches.keys());
 const cacheNameIn = folder => /const cacheName = "([^"]+)"/.exec(readFileSync(join(folder, "service_worker.js"), "utf8"))[1];
 
