@@ -4,8 +4,8 @@
 // copies beside its files) and of the same site without them (the baseline), on loopback and
 // over an emulated 10 Mbit/s link with 40 ms latency; then, after one visit, a visit with the
 // network cut. For each it gives the time from navigation to the game's first frame on the
-// canvas and the bytes the server sent, the service worker's own fetches included. Prints the
-// median of the rounds, with every round's figure. WEB_SITE names the build (default build-web).
+// canvas and the bytes the server sent (on loopback, the service worker's own fetches included).
+// Prints the median of the rounds, with every round's figure. WEB_SITE names the build (default build-web).
 import {cpSync, mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
@@ -33,16 +33,20 @@ const firstFrame = page => page.waitForFunction(() => window.asteroids.firstFram
 const firstFrameMs = page => page.evaluate(() => window.asteroids.firstFrameMs);
 
 // A first visit in a fresh browser: ms to the first frame, and bytes sent once the service
-// worker has kept the site (or, without one, once the page has its first frame).
+// worker has kept the site. Over an emulated link the page goes without its service worker,
+// whose own requests the emulation would leave unslowed; the bytes are then the page's alone.
 async function firstVisit(folder, link) {
   const {server, sent, origin} = await countingServer(folder);
   const browser = await launchBrowser();
   try {
     const page = await browser.context.newPage();
-    if (link) await (await browser.context.newCDPSession(page)).send("Network.emulateNetworkConditions", link);
+    if (link) {
+      await page.addInitScript(() => delete Navigator.prototype.serviceWorker);
+      await (await browser.context.newCDPSession(page)).send("Network.emulateNetworkConditions", link);
+    }
     await page.goto(`${origin}/`);
     await firstFrame(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, kBound);
+    if (!link) await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, kBound);
     return {ms: await firstFrameMs(page), bytes: sent()};
   } finally {
     await browser.close();
