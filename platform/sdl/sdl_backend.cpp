@@ -119,7 +119,8 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 // SDL sleeps in the window system's connection until an event or the timeout; its SIGINT and
-// SIGTERM handlers end the sleep too, with SDL_QUIT.
+// SIGTERM handlers end the sleep too, with SDL_QUIT. While a game controller is plugged in, it
+// wakes every millisecond instead to read the controller.
 bool SdlBackend::WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) {
     SDL_Event sdlEvent;
     while (!pending_.Take(event)) {
