@@ -2,11 +2,17 @@
 // through playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK's
 // MiniBrowser through its WebKitWebDriver and selenium-webdriver, in an Xvfb of its own.
 //
-// launchEngine(name) gives {name, runsFirst, open(url, window), close()}; open gives a page with
-// evaluate(fn, arg), waitFor(fn, ms), keyDown(key), keyUp(key), click(selector), problems() (the
-// console errors and uncaught exceptions so far) and close(). `window` is {width, height}, for a
-// phone phone: true, and where runsFirst holds, first: a function that runs before the page's own
+// launchEngine(name, {phone}) gives {name, runsFirst, touches, open(url, window), close()}; open
+// gives a page with evaluate(fn, arg), waitFor(fn, ms), keyDown(key), keyUp(key), click(selector),
+// problems() (the console errors and uncaught exceptions so far) and close(), and where touches
+// holds touchStart(selector) (a finger on the element's centre) and touchEnd(). `window` is
+// {width, height} and, where runsFirst holds, first: a function that runs before the page's own
 // scripts. Keys are named "ArrowLeft", "ArrowRight" and "Space".
+//
+// A phone is the browser's own emulation of one where its driver has it: Firefox gives a touch
+// screen at three device pixels per CSS pixel; WebKitGTK's driver has no touch, so its phone is a
+// phone-sized window at three device pixels per CSS pixel (no narrower than its browser's 447).
+// Chromium's persistent context cannot be made one.
 import {execFileSync, spawn} from "node:child_process";
 import {createServer} from "node:net";
 
@@ -22,9 +28,9 @@ export function enginesToTest() {
   return named;
 }
 
-export async function launchEngine(name) {
+export async function launchEngine(name, {phone = false} = {}) {
   const launch = {chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit}[name];
-  return {name, ...await launch()};
+  return {name, ...await launch(phone)};
 }
 
 // Polls `read` until it gives a true value; throws once `ms` have passed without one.
@@ -76,17 +82,22 @@ async function launchChromium() {
 // Puppeteer over BiDi names Space by its character.
 const kPuppeteerKeys = {Space: " "};
 
-async function launchFirefox() {
+// Over BiDi the viewport takes no touch screen: Firefox's own settings make its pointer coarse.
+const kFirefoxPhone = {"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1};
+
+async function launchFirefox(phone) {
   const {default: puppeteer} = await import("puppeteer-core");
   const browser = await puppeteer.launch({
     browser: "firefox", protocol: "webDriverBiDi", headless: true,
     executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+    extraPrefsFirefox: phone ? kFirefoxPhone : {},
   });
   return {
     runsFirst: true,
-    async open(url, {width, height, phone = false, first = null}) {
+    touches: phone,
+    async open(url, {width, height, first = null}) {
       const tab = await browser.newPage();
-      await tab.setViewport({width, height, isMobile: phone, hasTouch: phone});
+      await tab.setViewport({width, height, deviceScaleFactor: phone ? 3 : 1});
       if (first) await tab.evaluateOnNewDocument(first);
       const problems = [];
       tab.on("console", message => { if (message.type() === "error") problems.push(message.text()); });
@@ -97,6 +108,11 @@ async function launchFirefox() {
         keyDown: key => tab.keyboard.down(kPuppeteerKeys[key] ?? key),
         keyUp: key => tab.keyboard.up(kPuppeteerKeys[key] ?? key),
         click: selector => tab.click(selector),
+        touchStart: async selector => {
+          const box = await (await tab.$(selector)).boundingBox();
+          await tab.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+        },
+        touchEnd: () => tab.touchscreen.touchEnd(),
         problems: async () => [...problems],
         close: () => tab.close(),
       });
@@ -115,9 +131,10 @@ function freePort() {
   });
 }
 
-// An X server of its own; resolves to {display, stop()} once it takes connections.
+// An X server of its own, room for a desktop's window and for a phone's at three device pixels per
+// CSS pixel either way up; resolves to {display, stop()} once it takes connections.
 function startXvfb() {
-  const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+  const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "2600x2600x24", "-nolisten", "tcp"],
                        {stdio: ["ignore", "ignore", "ignore", "pipe"]});
   return new Promise((done, fail) => {
     let said = "";
@@ -129,11 +146,12 @@ function startXvfb() {
   });
 }
 
-// WebKitWebDriver answers once it listens; until then connections are refused.
-async function startWebKitDriver(display) {
+// WebKitWebDriver answers once it listens; until then connections are refused. Its browser shows
+// `scale` device pixels per CSS pixel.
+async function startWebKitDriver(display, scale) {
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
-    stdio: "ignore", env: {...process.env, DISPLAY: display},
+    stdio: "ignore", env: {...process.env, DISPLAY: display, GDK_SCALE: String(scale)},
   });
   const address = `http://127.0.0.1:${port}`;
   await until(() => fetch(`${address}/status`).then(answer => answer.ok, () => false),
@@ -142,11 +160,12 @@ async function startWebKitDriver(display) {
 }
 
 // MiniBrowser runs one window: each page is opened in it, and the next one replaces it.
-async function launchWebKit() {
+async function launchWebKit(phone) {
   const {Builder, Key} = await import("selenium-webdriver");
   const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, Space: Key.SPACE};
+  const scale = phone ? 3 : 1;
   const x = await startXvfb();
-  const server = await startWebKitDriver(x.display);
+  const server = await startWebKitDriver(x.display, scale);
   const driver = await new Builder().usingServer(server.address).withCapabilities({
     browserName: "MiniBrowser",
     "webkitgtk:browserOptions": {binary: webKitBrowser(), args: ["--automation"]},
@@ -154,6 +173,7 @@ async function launchWebKit() {
   const evaluate = (fn, arg) => driver.executeScript(`return (${fn})(arguments[0]);`, arg);
   return {
     runsFirst: false,
+    touches: false,
     // WebKitWebDriver has no log of the page's console: what the page reports is caught in it
     // from when it has loaded.
     async open(url, {width, height}) {

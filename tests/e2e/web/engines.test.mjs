@@ -185,3 +185,51 @@ for (const name of enginesToTest()) {
     });
   });
 }
+
+const kPhones = [{name: "upright", width: 390, height: 844}, {name: "on its side", width: 844, height: 390}];
+
+for (const name of enginesToTest().filter(name => name !== "chromium")) {
+  describe(`${name} as a phone`, () => {
+    const scratch = mkdtempSync(join(tmpdir(), `asteroids-${name}-phone-test-`));
+    let engine, server, origin;
+
+    before(async () => {
+      engine = await launchEngine(name, {phone: true});
+      server = await serve(site);
+      origin = `http://127.0.0.1:${server.address().port}`;
+    });
+
+    after(async () => {
+      await engine?.close();
+      server?.close();
+      rmSync(scratch, {recursive: true, force: true});
+    });
+
+    test("upright and on its side the canvas fits at a whole scale and plays as natively", async () => {
+      const script = "1 R\n30 S\n31 -\n";
+      const expected = nativeShot(scratch, script);
+      for (const phone of kPhones) {
+        const page = await engine.open(`${origin}/?frames=120&keys=${encodeURIComponent(script)}`, phone);
+        try {
+          await ended(page);
+          assert.equal(await statusOf(page), 0, phone.name);
+          const shown = await page.evaluate(() => {
+            const box = document.getElementById("window").getBoundingClientRect();
+            return {scale: box.width * devicePixelRatio / 595, right: box.right, bottom: box.bottom,
+                    width: innerWidth, height: innerHeight};
+          });
+          // Layout keeps fractions of a CSS pixel, so a whole scale comes back nearly whole.
+          const whole = Math.round(shown.scale);
+          assert.ok(whole >= 1 && Math.abs(shown.scale - whole) < 1e-3, `${phone.name}: ${JSON.stringify(shown)}`);
+          assert.ok(shown.right <= shown.width && shown.bottom <= shown.height,
+                    `${phone.name}: ${JSON.stringify(shown)}`);
+          assert.equal(firstDifference(await canvasOf(page), expected), null, phone.name);
+          assert.deepEqual(await page.problems(), [], phone.name);
+        } finally {
+          await page.close();
+        }
+      }
+    });
+  });
+}
+
