@@ -1,9 +1,14 @@
 // The stage in fullscreen, from its button and the F key, and on a phone turned on its side
 // where the browser lets the page lock the orientation. The button, the F key or the browser's
-// own Escape leaves it. Where the browser cannot show an element fullscreen, the button stays
-// hidden.
-export function offerFullscreen(stage, button) {
-  if (!document.fullscreenEnabled) return;
+// own Escape leaves it. Where the browser cannot show an element fullscreen (an iPhone's cannot),
+// the button stays hidden, F is not offered, and the page suggests the home screen, from which
+// the manifest opens it standalone.
+export function offerFullscreen(stage, button, {key, homeScreen}) {
+  if (!document.fullscreenEnabled) {
+    key.hidden = true;
+    homeScreen.hidden = matchMedia("(display-mode: standalone)").matches;
+    return;
+  }
   button.hidden = false;
   button.setAttribute("aria-pressed", "false");
   const toggle = () => {

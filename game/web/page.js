@@ -31,7 +31,8 @@ page.canvasPixels = () => {
 };
 
 const fit = fitCanvas(canvas);
-offerFullscreen(element("stage"), element("fullscreen"));
+offerFullscreen(element("stage"), element("fullscreen"),
+                {key: element("fullscreen-key"), homeScreen: element("home-screen")});
 
 // The touch controls show on a touch screen, or from its first touch.
 const showTouchControls = () => document.body.classList.add("touch");
