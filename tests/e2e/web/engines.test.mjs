@@ -24,6 +24,8 @@ const running = page =>
     page.waitFor(() => window.asteroids.state === "running" && window.asteroids.firstFrameMs !== null);
 const statusOf = page => page.evaluate(() => window.asteroids.status);
 const textOf = (page, id) => page.evaluate(id => document.getElementById(id).textContent, id);
+const boxOf = (page, selector) =>
+    page.evaluate(selector => document.querySelector(selector).getBoundingClientRect().toJSON(), selector);
 
 async function canvasOf(page) {
   const {pixels, width, height} = await page.evaluate(() => {
@@ -44,39 +46,50 @@ function nativeShot(scratch, script) {
 
 // Before the page's scripts: a browser without scheduler.yield.
 const withoutYield = () => { if (globalThis.scheduler) delete Object.getPrototypeOf(scheduler).yield; };
+// Before the page's scripts: a browser that cannot show an element fullscreen, as an iPhone's.
+const withoutFullscreen = () => Object.defineProperty(Document.prototype, "fullscreenEnabled", {get: () => false});
 // Before the page's scripts: a screen so wide that its back buffer would pass the start-up budget.
 const hugeScreen = () => {
   Object.defineProperty(Screen.prototype, "width", {get: () => 1e9});
 };
 
-for (const name of enginesToTest()) {
-  describe(name, () => {
-    const scratch = mkdtempSync(join(tmpdir(), `asteroids-${name}-test-`));
-    let engine, server, origin;
+// The tests of one engine, launched with `options`: body(suite) declares them. suite.engine and
+// suite.origin (the site's server) are set before they run; suite.onPage(query, check, options)
+// opens the page, runs `check` on it, then asserts that nothing was reported as an error unless
+// told that something may be.
+function engineSuite(title, name, options, body) {
+  describe(title, () => {
+    const suite = {scratch: mkdtempSync(join(tmpdir(), "asteroids-engine-test-")), engine: null, origin: null};
+    let server;
 
     before(async () => {
-      engine = await launchEngine(name);
+      suite.engine = await launchEngine(name, options);
       server = await serve(site);
-      origin = `http://127.0.0.1:${server.address().port}`;
+      suite.origin = `http://127.0.0.1:${server.address().port}`;
     });
 
     after(async () => {
-      await engine?.close();
+      await suite.engine?.close();
       server?.close();
-      rmSync(scratch, {recursive: true, force: true});
+      rmSync(suite.scratch, {recursive: true, force: true});
     });
 
-    // Opens the page, runs `check` on it, then asserts that nothing was reported as an error
-    // unless told that something may be.
-    async function onPage(query, check, {from = origin, window = kDesk, quiet = true} = {}) {
-      const page = await engine.open(`${from}/${query}`, window);
+    suite.onPage = async (query, check, {from = suite.origin, window = kDesk, quiet = true} = {}) => {
+      const page = await suite.engine.open(`${from}/${query}`, window);
       try {
         await check(page);
         if (quiet) assert.deepEqual(await page.problems(), [], `${name}: console errors or uncaught exceptions`);
       } finally {
         await page.close();
       }
-    }
+    };
+    body(suite);
+  });
+}
+
+for (const name of enginesToTest()) {
+  engineSuite(name, name, {}, suite => {
+    const {onPage, scratch} = suite;
 
     test("after 120 scripted frames the canvas equals the native program's screenshot", async () => {
       const script = "1 L\n20 -\n40 R\n60 S\n61 -\n100 LS\n";
@@ -86,7 +99,7 @@ for (const name of enginesToTest()) {
                      ["flat out without scheduler.yield", "&fps=0", {first: withoutYield}]];
       for (const [pace, query, extra] of paces) {
         // Without scheduler.yield, flat out is the message fallback: the engine's own, or made so.
-        if (extra.first && (!hasYield || !engine.runsFirst)) continue;
+        if (extra.first && (!hasYield || !suite.engine.runsFirst)) continue;
         await onPage(`?frames=120&keys=${encodeURIComponent(script)}${query}`, async page => {
           await ended(page);
           hasYield ??= await page.evaluate(() => Boolean(globalThis.scheduler?.yield));
@@ -102,24 +115,16 @@ for (const name of enginesToTest()) {
         const stage = await canvasOf(page);
         const home = ship.home(stage);
         assert.equal(ship.cellAt(stage, home), 0, "the ship starts at home in its first cell");
-        const cellNow = async () => ship.cellAt(await canvasOf(page), home);
-        // Waits, with a bound, for the ship's cell to pass `done`; gives the last cell seen.
-        const cellOnce = async done => {
-          const deadline = Date.now() + 10000;
-          for (;;) {
-            const cell = await cellNow();
-            if (done(cell) || Date.now() >= deadline) return cell;
-          }
-        };
+        const cellAt = async () => ship.cellAt(await canvasOf(page), home);
 
         await page.keyDown("ArrowLeft");
-        const turned = await cellOnce(cell => cell !== 0);
+        const turned = await cellUntil(cellAt, cell => cell !== 0);
         await page.keyUp("ArrowLeft");
         assert.notEqual(turned, 0, "Left turns the ship");
         assert.notEqual(turned, null, "the ship stays at home while it turns");
 
         await page.keyDown("Space");
-        const jumped = await cellOnce(cell => cell === null);
+        const jumped = await cellUntil(cellAt, cell => cell === null);
         await page.keyUp("Space");
         assert.equal(jumped, null, "Space jumps the ship away from home");
         assert.equal(await page.evaluate(() => scrollY), 0, "the keys do not scroll the page");
@@ -174,8 +179,23 @@ for (const name of enginesToTest()) {
       }, {from});
     });
 
+    test("without element fullscreen there is no Fullscreen and the page suggests the home screen",
+         async t => {
+      if (!suite.engine.runsFirst) return t.skip("no script runs before the page's own");
+      const shown = page => page.evaluate(() =>
+          ["fullscreen", "fullscreen-key", "home-screen"].map(id => document.getElementById(id).checkVisibility()));
+      await onPage("", async page => {
+        await running(page);
+        assert.deepEqual(await shown(page), [true, true, false], "where the browser has it");
+      });
+      await onPage("", async page => {
+        await running(page);
+        assert.deepEqual(await shown(page), [false, false, true], "where it has none");
+      }, {window: {...kDesk, first: withoutFullscreen}});
+    });
+
     test("a screen too large for the start-up budget ends the game with status 2, said plainly", async t => {
-      if (!engine.runsFirst) return t.skip("no script runs before the page's own");
+      if (!suite.engine.runsFirst) return t.skip("no script runs before the page's own");
       await onPage("", async page => {
         await ended(page);
         assert.equal(await statusOf(page), 2);
@@ -187,49 +207,82 @@ for (const name of enginesToTest()) {
 }
 
 const kPhones = [{name: "upright", width: 390, height: 844}, {name: "on its side", width: 844, height: 390}];
+const kTurnLeft = {name: "Turn left", selector: "button[data-key='37']"};
+const kJump = {name: "Jump", selector: "button[data-key='32']"};
+const kTouchControls = [kTurnLeft, {name: "Turn right", selector: "button[data-key='39']"}, kJump];
 
 for (const name of enginesToTest().filter(name => name !== "chromium")) {
-  describe(`${name} as a phone`, () => {
-    const scratch = mkdtempSync(join(tmpdir(), `asteroids-${name}-phone-test-`));
-    let engine, server, origin;
+  engineSuite(`${name} as a phone`, name, {phone: true}, suite => {
+    const {onPage, scratch} = suite;
 
-    before(async () => {
-      engine = await launchEngine(name, {phone: true});
-      server = await serve(site);
-      origin = `http://127.0.0.1:${server.address().port}`;
-    });
-
-    after(async () => {
-      await engine?.close();
-      server?.close();
-      rmSync(scratch, {recursive: true, force: true});
-    });
-
-    test("upright and on its side the canvas fits at a whole scale and plays as natively", async () => {
+    test("upright and on its side the picture fits, spans a touch screen, and plays as natively", async () => {
       const script = "1 R\n30 S\n31 -\n";
       const expected = nativeShot(scratch, script);
       for (const phone of kPhones) {
-        const page = await engine.open(`${origin}/?frames=120&keys=${encodeURIComponent(script)}`, phone);
-        try {
+        await onPage(`?frames=120&keys=${encodeURIComponent(script)}`, async page => {
           await ended(page);
           assert.equal(await statusOf(page), 0, phone.name);
-          const shown = await page.evaluate(() => {
-            const box = document.getElementById("window").getBoundingClientRect();
-            return {scale: box.width * devicePixelRatio / 595, right: box.right, bottom: box.bottom,
-                    width: innerWidth, height: innerHeight};
-          });
-          // Layout keeps fractions of a CSS pixel, so a whole scale comes back nearly whole.
-          const whole = Math.round(shown.scale);
-          assert.ok(whole >= 1 && Math.abs(shown.scale - whole) < 1e-3, `${phone.name}: ${JSON.stringify(shown)}`);
-          assert.ok(shown.right <= shown.width && shown.bottom <= shown.height,
-                    `${phone.name}: ${JSON.stringify(shown)}`);
           assert.equal(firstDifference(await canvasOf(page), expected), null, phone.name);
-          assert.deepEqual(await page.problems(), [], phone.name);
-        } finally {
-          await page.close();
-        }
+          const {box, width, height} = await page.evaluate(() => ({
+            box: document.getElementById("window").getBoundingClientRect().toJSON(),
+            width: innerWidth, height: innerHeight}));
+          assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height, phone.name);
+          // Without touch the page keeps its desktop layout, its caption and footer around the picture.
+          if (!suite.engine.touches) return;
+          const [shown, room] = width < height ? [box.width, width] : [box.height, height];
+          assert.ok(shown >= 0.9 * room, `${phone.name}: the picture spans ${shown} of ${room} CSS pixels`);
+          for (const control of kTouchControls) {
+            const target = await boxOf(page, control.selector);
+            assert.ok(target.width >= 48 && target.height >= 48,
+                      `${phone.name}: ${control.name} is ${target.width} x ${target.height}`);
+          }
+        }, {window: phone});
       }
     });
+
+    test("a finger on Turn left turns the ship and one on Jump jumps it", async t => {
+      if (!suite.engine.touches) return t.skip("the driver has no touch");
+      await onPage("", async page => {
+        await running(page);
+        const home = ship.home(await canvasOf(page));
+        const cellAt = async () => ship.cellAt(await canvasOf(page), home);
+        assert.equal(await cellAt(), 0, "the ship starts at home in its first cell");
+
+        await page.touchStart(kTurnLeft.selector);
+        const turned = await cellUntil(cellAt, cell => cell !== 0);
+        await page.touchEnd();
+        assert.notEqual(turned, 0, "a finger on Turn left turns the ship");
+        assert.notEqual(turned, null, "the ship stays at home while it turns");
+
+        await page.touchStart(kJump.selector);
+        const jumped = await cellUntil(cellAt, cell => cell === null);
+        await page.touchEnd();
+        assert.equal(jumped, null, "a finger on Jump jumps the ship away from home");
+      }, {window: kPhones[0]});
+    });
+
+    test("Fullscreen shows the stage fullscreen, and the game plays on however the phone is held",
+         async t => {
+      if (!suite.engine.touches) return t.skip("the driver has no touch");
+      await onPage("", async page => {
+        await running(page);
+        await page.touchStart("#fullscreen");
+        await page.touchEnd();
+        await page.waitFor(() => document.fullscreenElement?.id === "stage");
+        const before = await page.evaluate(() => window.asteroids.canvasPixels());
+        await page.waitFor(before => window.asteroids.canvasPixels() !== before, before);
+        assert.equal(await page.evaluate(() => window.asteroids.state), "running");
+      }, {window: kPhones[0]});
+    });
   });
+}
+
+// Waits, with a bound, for the ship's cell that `read` gives to pass `done`; gives the last seen.
+async function cellUntil(read, done) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const cell = await read();
+    if (done(cell) || Date.now() >= deadline) return cell;
+  }
 }
 
