@@ -179,6 +179,10 @@ async function launchWebKit(phone) {
     async open(url, {width, height}) {
       await driver.manage().window().setRect({width, height});
       await driver.get(url);
+      // The driver may answer while the window still shows the document before.
+      const address = new URL(url).href;
+      await until(() => evaluate(address => location.href === address && document.readyState === "complete",
+                                 address), `${address} to load`, 30000);
       await evaluate(watchForProblems);
       return page({
         evaluate,
