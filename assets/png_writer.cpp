@@ -1,17 +1,16 @@
 #include "assets/png_writer.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "assets/zlib_stream.h"
 
 namespace assets {
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-constexpr std::size_t kMaxStoredBlock = 65535;
 
 void PutBigEndian32(Bytes& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -32,17 +31,6 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::uint32_t Adler32(const Bytes& data) {
-    constexpr std::uint32_t kModulus = 65521;
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (std::uint8_t byte : data) {
-        a = (a + byte) % kModulus;
-        b = (b + a) % kModulus;
-    }
-    return (b << 16) | a;
-}
-
 // Length, type, data, and the CRC of type and data.
 void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
     PutBigEndian32(out, static_cast<std::uint32_t>(data.size()));
@@ -52,10 +40,13 @@ void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
     PutBigEndian32(out, Crc32(out.data() + typeStart, out.size() - typeStart));
 }
 
+// A row's filter byte and its pixels' bytes.
+std::size_t RowBytes(const RgbaImage& image) { return 1 + 4 * static_cast<std::size_t>(image.width); }
+
 // Each row behind filter type 0 (none), each pixel as R, G, B, A.
 Bytes Scanlines(const RgbaImage& image) {
     Bytes rows;
-    rows.reserve(static_cast<std::size_t>(image.height) * (4 * static_cast<std::size_t>(image.width) + 1));
+    rows.reserve(static_cast<std::size_t>(image.height) * RowBytes(image));
     for (int y = 0; y < image.height; ++y) {
         rows.push_back(0);
         for (int x = 0; x < image.width; ++x) {
@@ -64,27 +55,6 @@ Bytes Scanlines(const RgbaImage& image) {
         }
     }
     return rows;
-}
-
-// A zlib stream of stored blocks, at most 65535 bytes each.
-Bytes StoredZlib(const Bytes& data) {
-    Bytes out = {0x78, 0x01};
-    std::size_t done = 0;
-    do {
-        const std::size_t size = std::min(kMaxStoredBlock, data.size() - done);
-        const bool last = done + size == data.size();
-        const auto length = static_cast<std::uint16_t>(size);
-        const auto complement = static_cast<std::uint16_t>(~length);
-        out.insert(out.end(), {static_cast<std::uint8_t>(last ? 1 : 0),
-                               static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-                               static_cast<std::uint8_t>(complement),
-                               static_cast<std::uint8_t>(complement >> 8)});
-        out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(done),
-                   data.begin() + static_cast<std::ptrdiff_t>(done + size));
-        done += size;
-    } while (done < data.size());
-    PutBigEndian32(out, Adler32(data));
-    return out;
 }
 
 }  // namespace
@@ -96,7 +66,8 @@ std::vector<std::uint8_t> EncodePng(const RgbaImage& image) {
     PutBigEndian32(header, static_cast<std::uint32_t>(image.height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // eight bits, RGBA, deflate, no filter, no interlace
     PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", StoredZlib(Scanlines(image)));
+    const std::array<std::size_t, 2> repeats = {4, RowBytes(image)};  // the pixel before, the row above
+    PutChunk(out, "IDAT", ZlibStream(Scanlines(image), repeats));
     PutChunk(out, "IEND", {});
     return out;
 }

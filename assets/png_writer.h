@@ -12,8 +12,8 @@ struct RgbaImage {
     std::vector<std::uint32_t> pixels;
 };
 
-// The image as a PNG file: eight-bit RGBA, no filtering, its data in stored (uncompressed)
-// deflate blocks, so that it needs no compression library.
+// The image as a PNG file: eight-bit RGBA, no filtering, its data compressed by our own deflate,
+// so that it needs no compression library.
 std::vector<std::uint8_t> EncodePng(const RgbaImage& image);
 
 }  // namespace assets
