@@ -1,32 +1,18 @@
 // Play again: a new game in the same page, from a fresh instance of the program.
 import assert from "node:assert/strict";
-import {rmSync} from "node:fs";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
-import {serve} from "../../../scripts/static_server.mjs";
 import {launchChromium} from "./browser.mjs";
-import {canvasOf, ended, makeScratch, nativeShot, open, running, site, watchFirstFrame} from "./helpers.mjs";
+import {canvasOf, ended, makeScratch, nativeShot, open, running, servedSite,
+        watchFirstFrame} from "./helpers.mjs";
 import {canvasPicture, firstDifference} from "./images.mjs";
 
 const scratch = makeScratch();
-let browser, context, origin, server;
-
-before(async () => {
-  browser = await launchChromium();
-  context = await browser.newContext();
-  server = await serve(site);
-  origin = `http://127.0.0.1:${server.address().port}`;
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  rmSync(scratch, {recursive: true, force: true});
-});
+const served = servedSite(launchChromium, scratch);
 
 test("Play again after Stop starts a new game whose frame 1 is a fresh load's", async () => {
   const firstFrame = nativeShot(scratch, 1);
-  const {page, problems} = await open(context, `${origin}/`, watchFirstFrame);
+  const {page, problems} = await open(served.browser, `${served.origin}/`, watchFirstFrame);
   await running(page);
   await page.getByRole("button", {name: "Stop"}).click();
   await ended(page);
@@ -50,7 +36,8 @@ test("Play again after Stop starts a new game whose frame 1 is a fresh load's", 
 test("Play again once the frames ran out plays the same scripted game again", async () => {
   const script = "1 L\n20 -\n40 R\n60 S\n61 -\n100 LS\n";
   const shot = nativeShot(scratch, 120, script);
-  const {page, problems} = await open(context, `${origin}/?frames=120&keys=${encodeURIComponent(script)}`);
+  const query = `?frames=120&keys=${encodeURIComponent(script)}`;
+  const {page, problems} = await open(served.browser, `${served.origin}/${query}`);
   for (const game of ["first", "second"]) {
     await ended(page);
     assert.equal(await page.evaluate(() => window.asteroids.status), 0, game);

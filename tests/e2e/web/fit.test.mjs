@@ -1,24 +1,12 @@
 // The canvas fills its room: at a whole number of device pixels per game pixel where that fills
 // at least 90 % of the room, otherwise at the largest size that fits; always pixelated.
 import assert from "node:assert/strict";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
-import {serve} from "../../../scripts/static_server.mjs";
 import {launchChromium} from "./browser.mjs";
-import {open, readUntil, running, site} from "./helpers.mjs";
+import {open, readUntil, running, servedSite} from "./helpers.mjs";
 
-let browser, server, origin;
-
-before(async () => {
-  browser = await launchChromium();
-  server = await serve(site);
-  origin = `http://127.0.0.1:${server.address().port}`;
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = servedSite(launchChromium);
 
 // `scale`: the whole number of device pixels per game pixel, or "fills" for the largest size
 // that fits, which meets the room's edges across or down.
@@ -42,8 +30,9 @@ function fits({box, width, height}, room, ratio, scale) {
 test("the canvas fills its room at a whole scale where that fills 90 % of it, else as large as fits", async () => {
   for (const {width, height, ratio, scale} of kCases) {
     const name = `${width} x ${height} at ${ratio}`;
-    const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor: ratio});
-    const {page, problems} = await open(context, `${origin}/`);
+    const context =
+        await served.browser.newContext({viewport: {width, height}, deviceScaleFactor: ratio});
+    const {page, problems} = await open(context, `${served.origin}/`);
     await running(page);
     const read = () => page.evaluate(() => {
       const canvas = document.getElementById("window");

@@ -1,10 +1,12 @@
 // What the browser tests share: the served site, the native program's screenshots, opening the
 // page and waiting for its states, reading its canvas, and the ship on it.
 import {execFileSync} from "node:child_process";
-import {mkdtempSync, writeFileSync} from "node:fs";
+import {mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
+import {after, before} from "node:test";
 
+import {serve} from "../../../scripts/static_server.mjs";
 import {canvasPicture, readPng} from "./images.mjs";
 import {shipSheet} from "./ship.mjs";
 
@@ -17,6 +19,24 @@ export const kWaitMs = 20000;
 // A scratch folder, removed by the caller.
 export const makeScratch = () => mkdtempSync(join(tmpdir(), "asteroids-web-test-"));
 
+// For a test file: before its tests, a browser from `launch` and the site served on 127.0.0.1;
+// after them, both gone and `scratch`, if given, removed. The fields are set once tests run.
+export function servedSite(launch, scratch = null) {
+  const served = {browser: null, origin: null};
+  let server;
+  before(async () => {
+    served.browser = await launch();
+    server = await serve(site);
+    served.origin = `http://127.0.0.1:${server.address().port}`;
+  });
+  after(async () => {
+    await served.browser?.close();
+    server?.close();
+    if (scratch) rmSync(scratch, {recursive: true, force: true});
+  });
+  return served;
+}
+
 // The native program's headless screenshot after `frames` frames of the key `script`.
 export function nativeShot(scratch, frames, script = "") {
   const keys = join(scratch, `keys-${frames}.txt`);
@@ -26,8 +46,9 @@ export function nativeShot(scratch, frames, script = "") {
   return readPng(shot);
 }
 
-// Opens `url` in a new page of `context`; `problems` collects console errors, uncaught
-// exceptions and unhandled rejections.
+// Opens `url` in a new page of `context` (a browser's context, or a browser, which gives the
+// page a context of its own); `problems` collects console errors, uncaught exceptions and
+// unhandled rejections.
 export async function open(context, url, before = null) {
   const page = await context.newPage();
   if (before) await page.addInitScript(before);

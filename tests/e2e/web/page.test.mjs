@@ -1,31 +1,18 @@
 // The web page in a real headless Chromium, served from the web build's folder on 127.0.0.1.
 //   WEB_SITE=build-web NATIVE_ASTEROIDS=build/game/asteroids node --test tests/e2e/web/
 import assert from "node:assert/strict";
-import {rmSync} from "node:fs";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
-import {serve} from "../../../scripts/static_server.mjs";
 import {launchBrowser} from "./browser.mjs";
-import {canvasOf, ended, makeScratch, nativeShot, open as openIn, readUntil, running, ship, site,
-        watchFirstFrame} from "./helpers.mjs";
+import {canvasOf, ended, makeScratch, nativeShot, open as openIn, readUntil, running, servedSite,
+        ship, watchFirstFrame} from "./helpers.mjs";
 import {canvasPicture, firstDifference} from "./images.mjs";
 
 const scratch = makeScratch();
-let browser, server, origin;
+const served = servedSite(launchBrowser, scratch);
 
-before(async () => {
-  browser = await launchBrowser();
-  server = await serve(site);
-  origin = `http://127.0.0.1:${server.address().port}`;
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  rmSync(scratch, {recursive: true, force: true});
-});
-
-const open = (query = "", before = null) => openIn(browser.context, `${origin}/${query}`, before);
+const open = (query = "", before = null) =>
+    openIn(served.browser.context, `${served.origin}/${query}`, before);
 
 test("after 120 scripted frames the canvas equals the native program's screenshot", async () => {
   const script = "1 L\n20 -\n40 R\n60 S\n61 -\n100 LS\n";

@@ -1,29 +1,15 @@
 // The page on a phone (a touch screen at three device pixels per CSS pixel), upright and on its
 // side, in Debian's headless Chromium; and its fullscreen stage.
 import assert from "node:assert/strict";
-import {rmSync} from "node:fs";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
-import {serve} from "../../../scripts/static_server.mjs";
 import {launchChromium} from "./browser.mjs";
-import {canvasOf, ended, findShip, kWaitMs, makeScratch, nativeShot, open, readUntil, running, ship,
-        site} from "./helpers.mjs";
+import {canvasOf, ended, findShip, kWaitMs, makeScratch, nativeShot, open, readUntil, running,
+        servedSite, ship} from "./helpers.mjs";
 import {firstDifference} from "./images.mjs";
 
 const scratch = makeScratch();
-let browser, server, origin;
-
-before(async () => {
-  browser = await launchChromium();
-  server = await serve(site);
-  origin = `http://127.0.0.1:${server.address().port}`;
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  rmSync(scratch, {recursive: true, force: true});
-});
+const served = servedSite(launchChromium, scratch);
 
 const phone = (width, height) =>
     ({viewport: {width, height}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
@@ -62,8 +48,9 @@ test("on a phone 120 scripted frames give the native screenshot, across the widt
   const script = "1 L\n20 -\n40 R\n60 S\n61 -\n100 LS\n";
   const shot = nativeShot(scratch, 120, script);
   for (const {name, width, height} of kPhones) {
-    const context = await browser.newContext(phone(width, height));
-    const {page, problems} = await open(context, `${origin}/?frames=120&keys=${encodeURIComponent(script)}`);
+    const context = await served.browser.newContext(phone(width, height));
+    const {page, problems} =
+        await open(context, `${served.origin}/?frames=120&keys=${encodeURIComponent(script)}`);
     await ended(page);
     assert.equal(await page.evaluate(() => window.asteroids.status), 0, name);
     assert.equal(firstDifference(await canvasOf(page), shot), null, name);
@@ -83,8 +70,8 @@ test("on a phone 120 scripted frames give the native screenshot, across the widt
 
 test("a finger on Turn left turns the ship, a tap on Jump with another finger jumps it, lifting stops the turn", async () => {
   const jumpedTo = findShip(nativeShot(scratch, 3, "1 S\n2 -\n"));
-  const context = await browser.newContext(phone(390, 844));
-  const {page, problems} = await open(context, `${origin}/`);
+  const context = await served.browser.newContext(phone(390, 844));
+  const {page, problems} = await open(context, `${served.origin}/`);
   await running(page);
   const touch = await touchScreen(context, page);
   const left = await centreOf(page, "Turn left", 0);
@@ -126,8 +113,8 @@ test("a finger sliding off its button, or a page that loses focus or is hidden, 
     {name: "being hidden", hold: "key", letGo: page => page.evaluate(hide)},
   ];
   for (const {name, hold, letGo} of kWays) {
-    const context = await browser.newContext(phone(390, 844));
-    const {page, problems} = await open(context, `${origin}/`);
+    const context = await served.browser.newContext(phone(390, 844));
+    const {page, problems} = await open(context, `${served.origin}/`);
     await running(page);
     const touch = await touchScreen(context, page);
     const left = await centreOf(page, "Turn left", 0);
@@ -147,8 +134,8 @@ test("a finger sliding off its button, or a page that loses focus or is hidden, 
 });
 
 test("Fullscreen and the F key show the stage fullscreen with the picture at the fit, and leave it again", async () => {
-  const context = await browser.newContext({viewport: {width: 1000, height: 700}});
-  const {page, problems} = await open(context, `${origin}/`);
+  const context = await served.browser.newContext({viewport: {width: 1000, height: 700}});
+  const {page, problems} = await open(context, `${served.origin}/`);
   await running(page);
   const button = page.getByRole("button", {name: "Fullscreen"});
   for (const [name, toggle] of [["the button", () => button.click()], ["F", () => page.keyboard.press("f")]])
