@@ -53,6 +53,15 @@ function page({evaluate, ...rest}) {
   };
 }
 
+// The console errors and uncaught exceptions of `tab`, a Playwright or a Puppeteer page, as they
+// come.
+function watchProblems(tab) {
+  const problems = [];
+  tab.on("console", message => { if (message.type() === "error") problems.push(message.text()); });
+  tab.on("pageerror", error => problems.push(String(error)));
+  return problems;
+}
+
 async function launchChromium() {
   const browser = await launchBrowser();
   return {
@@ -62,9 +71,7 @@ async function launchChromium() {
       const tab = await browser.context.newPage();
       await tab.setViewportSize({width, height});
       if (first) await tab.addInitScript(first);
-      const problems = [];
-      tab.on("console", message => { if (message.type() === "error") problems.push(message.text()); });
-      tab.on("pageerror", error => problems.push(String(error)));
+      const problems = watchProblems(tab);
       await tab.goto(url);
       return page({
         evaluate: (fn, arg) => tab.evaluate(fn, arg),
@@ -99,9 +106,7 @@ async function launchFirefox(phone) {
       const tab = await browser.newPage();
       await tab.setViewport({width, height, deviceScaleFactor: phone ? 3 : 1});
       if (first) await tab.evaluateOnNewDocument(first);
-      const problems = [];
-      tab.on("console", message => { if (message.type() === "error") problems.push(message.text()); });
-      tab.on("pageerror", error => problems.push(String(error)));
+      const problems = watchProblems(tab);
       await tab.goto(url);
       return page({
         evaluate: (fn, arg) => tab.evaluate(fn, arg),
