@@ -49,6 +49,12 @@ std::optional<double> ShareOfACore(pid_t pid, milliseconds span) {
     return (*after - *before) / wall;
 }
 
+#if defined(SPRITE_ADDRESS_SANITIZER)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct EndCase {
     std::string name;
     int signal;  // 0: the window system's close request
@@ -79,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, PromptEndTest,
                          });
 
 TEST_F(PacedWindowTest, At60FramesPerSecond300FramesReport60Within2Percent) {
+    if (kSanitized) GTEST_SKIP() << "the sanitizers' checks cost several times the frame itself";
     const CommandResult run =
         test_support::RunCommand({ASTEROIDS_EXE, "--fps", "60", "--frames", "300", "--stats"},
                                  environment, milliseconds(30'000));
@@ -93,12 +100,6 @@ TEST_F(PacedWindowTest, At60FramesPerSecond300FramesReport60Within2Percent) {
 // wait, takes 3 to 5 % of one at 60 frames per second on a busy shared machine, and the window
 // about 2 % more; the bound leaves room for that.
 constexpr double kPacedShareOfACore = 0.10;
-
-#if defined(SPRITE_ADDRESS_SANITIZER)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 TEST_F(PacedWindowTest, At60FramesPerSecondTheGameWaitsWithoutSpinningShownOrHidden) {
     if (kSanitized) GTEST_SKIP() << "the sanitizers' checks cost several times the frame itself";
