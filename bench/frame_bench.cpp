@@ -18,7 +18,7 @@
 #include "bench/frame_replay.h"
 #include "bench/frame_roofline.h"
 #include "bench/frame_traffic.h"
-#include "game/asset_check.h"
+#include "program/asset_check.h"
 #include "tests/support/allocation_counter.h"
 
 namespace frame_bench {
@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (const std::optional<std::string> problem =
-            game::CheckAssets(FRAME_BENCH_ASSETS, {kScreenWidth, kScreenHeight})) {
+            program::CheckAssets(FRAME_BENCH_ASSETS, {kScreenWidth, kScreenHeight})) {
         std::fprintf(stderr, "frame_bench: %s\n", problem->c_str());
         return 1;
     }

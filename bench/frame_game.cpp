@@ -10,6 +10,7 @@
 #include "platform/gdi/testing.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
+#include "platform/run_control.h"
 #include "platform/host/backend.h"
 #include "platform/keyboard.h"
 #include "surfaces/mGDI.h"

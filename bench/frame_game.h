@@ -8,6 +8,7 @@
 
 #include "bench/frame_scene.h"
 #include "platform/host.h"
+#include "platform/run_control.h"
 
 namespace frame_bench {
 

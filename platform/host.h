@@ -155,38 +155,6 @@ private:
 
 // The host's run of a form: the load event, the event pump, the error boundary.
 
-// From `frame` on (frames count event pumps from 1) until the next entry, exactly these
-// virtual-key codes (platform/keyboard.h) are down; every other key is up.
-struct ScriptedKeys {
-    std::int64_t frame = 1;
-    std::vector<std::uint8_t> down;
-};
-
-struct HostOptions {
-    std::int64_t closeAfterFrames = 0;  // a close request at the end of that frame; 0: none
-    std::vector<ScriptedKeys> keys;     // ascending frames
-    // Frames are paced to this rate; nothing: the backend's refresh rate; 0: unpaced.
-    std::optional<double> framesPerSecond = std::nullopt;
-    // Asked as a form's window is about to open; a line it gives goes to standard error and
-    // ends the process with status 1.
-    std::function<std::string()> checkBeforeShow = nullptr;
-};
-
-struct RunStats {
-    std::int64_t frames = 0;            // event pumps with the window shown
-    double seconds = 0.0;               // from Show to the end of the last pump
-    std::int64_t presentedPixels = 0;   // area of every rectangle presented by the pumps
-};
-
-// What a window showed: its pixels, 0x00RRGGBB, row by row, top row first.
-struct WindowImage {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
-void ConfigureHost(HostOptions options);
-
 // Creates nothing itself: raises the form's load event, then pumps events until the window is
 // unloaded, and lets the form release its members. A HostError escaping an event handler is
 // reported (standard error, and a message box when there is a window) and the process exits
@@ -202,9 +170,5 @@ int RunForm() {
 // drawn into its DC since the last pump. When frames are paced, it then waits for the next
 // frame's start, handling window events as they come.
 void DoEvents();
-
-RunStats LastRunStats();
-// The window's pixels as they were when it was unloaded (empty before).
-const WindowImage& LastWindowImage();
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 // flat out (?fps=0&frames=N&stats) in each browser engine, one after the other (what the page
 // downloads and how soon it starts are bench/web/loading.mjs's). Prints the median of the rounds,
 // one line per engine; the machine is shared, so single runs vary. WEB_SITE and NATIVE_ASTEROIDS
-// name the builds (defaults build-web and build/game/asteroids), ENGINES the engines (all three
+// name the builds (defaults build-web and build/program/asteroids), ENGINES the engines (all three
 // unless told, as in the page's tests).
 import {execFileSync} from "node:child_process";
 import {resolve} from "node:path";
@@ -16,7 +16,7 @@ import {enginesToTest, launchEngine} from "../../tests/e2e/web/engines.mjs";
 const rounds = Number(process.argv[2] || 5);
 const frames = Number(process.argv[3] || 5000);
 const site = resolve(process.env.WEB_SITE || "build-web");
-const native = resolve(process.env.NATIVE_ASTEROIDS || "build/game/asteroids");
+const native = resolve(process.env.NATIVE_ASTEROIDS || "build/program/asteroids");
 const names = enginesToTest();
 
 const perSecond = text => Number(/frames per second: ([0-9.]+)/.exec(text)[1]);

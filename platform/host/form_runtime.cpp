@@ -1,4 +1,5 @@
 #include "platform/host.h"
+#include "platform/run_control.h"
 
 #include <algorithm>
 #include <array>

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/host.h"
+#include "platform/run_control.h"
 
 // The page's side of the window is canvas_window.js; Module.window is the open window.
 // clang-format off

@@ -4,10 +4,8 @@
 // which sprite (and which ship cell) a pixel belongs to.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "platform/gdi/testing.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
+#include "platform/run_control.h"
 #include "tests/support/pixels.h"
 #include "tests/support/text.h"
 
@@ -124,37 +123,5 @@ inline std::optional<std::int32_t> CentreCell(const platform::headless::Headless
     return ShipCellOf(window.PixelAt((kStageWidth - kShipSide) / 2 + kShipSide / 2,
                                      (kStageHeight - kShipSide) / 2 + kShipSide / 2));
 }
-
-// How the real program ended and what it wrote.
-struct ProgramRun {
-    int status = -1;  // the exit status; -1 when it did not exit (`raw` then tells why)
-    int raw = 0;      // the status as std::system gave it
-    std::string out;
-    std::string err;
-};
-
-// A folder of its own with the stand-in pictures and a copy of the real program, which finds
-// only the pictures that the folder holds.
-class ProgramFolder : public test_support::TempDir {
-public:
-    ProgramFolder() {
-        WriteStandInAssets(*this);
-        std::filesystem::copy_file(ASTEROIDS_EXE, path() / "asteroids");
-    }
-
-    // Runs the copy in the folder with `args`, without a display or input; `output` redirects
-    // its standard output as the shell does.
-    ProgramRun Run(const std::string& args, const std::string& output = ">out.txt") const {
-        const std::string command = "cd '" + path().string() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY ./asteroids " +
-                                    args + " " + output + " 2>err.txt </dev/null";
-        ProgramRun run;
-        run.raw = std::system(command.c_str());
-        if (WIFEXITED(run.raw)) run.status = WEXITSTATUS(run.raw);
-        run.out = test_support::ReadText(path() / "out.txt");
-        run.err = test_support::ReadText(path() / "err.txt");
-        return run;
-    }
-};
 
 }  // namespace game_test

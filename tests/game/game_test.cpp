@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/asset_check.h"
+#include "program/asset_check.h"
 #include "platform/gdi/decoded_pictures.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/keyboard.h"
@@ -95,7 +95,7 @@ TEST(Game, PlaysThePicturesItsCheckReadWithoutReadingTheFilesAgain) {
     GameRun checked;
     checked.prepare = [&folder](HeadlessBackend& window) {
         folder = platform::App::Path();
-        ASSERT_EQ(game::CheckAssets(folder, window.ScreenSize()), std::nullopt);
+        ASSERT_EQ(program::CheckAssets(folder, window.ScreenSize()), std::nullopt);
         for (const game::Asset& asset : game::kAssets)
             std::filesystem::remove(game::PathIn(folder, asset));
     };

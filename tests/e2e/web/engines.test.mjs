@@ -1,5 +1,5 @@
 // The page in each browser engine (engines.mjs), served from the web build's folder on 127.0.0.1:
-//   WEB_SITE=build-web NATIVE_ASTEROIDS=build/game/asteroids ENGINES=firefox \
+//   WEB_SITE=build-web NATIVE_ASTEROIDS=build/program/asteroids ENGINES=firefox \
 //     node --test tests/e2e/web/engines.test.mjs
 // ENGINES names the engines (chromium, firefox, webkit; all three unless told).
 import assert from "node:assert/strict";
@@ -15,7 +15,7 @@ import {canvasPicture, firstDifference, readPng} from "./images.mjs";
 import {shipSheet} from "./ship.mjs";
 
 const site = resolve(process.env.WEB_SITE || "build-web");
-const native = resolve(process.env.NATIVE_ASTEROIDS || "build/game/asteroids");
+const native = resolve(process.env.NATIVE_ASTEROIDS || "build/program/asteroids");
 const ship = shipSheet(site);
 const kDesk = {width: 1280, height: 800};
 

@@ -11,7 +11,7 @@ import {canvasPicture, readPng} from "./images.mjs";
 import {shipSheet} from "./ship.mjs";
 
 export const site = resolve(process.env.WEB_SITE || "build-web");
-export const native = resolve(process.env.NATIVE_ASTEROIDS || "build/game/asteroids");
+export const native = resolve(process.env.NATIVE_ASTEROIDS || "build/program/asteroids");
 
 // The bound on every wait for a state of the page.
 export const kWaitMs = 20000;

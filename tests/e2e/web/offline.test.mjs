@@ -142,8 +142,8 @@ test("a new build is kept beside the old one and takes its place once the old bu
     assert.deepEqual(await cacheNames(first.page), [before]);
 
     appendFileSync(join(copy, "page.css"), "/* rebuilt */\n");
-    execFileSync(process.execPath, [join(sources, "game/web/write_service_worker.mjs"),
-                                    join(sources, "game/web/service_worker.js"), copy]);
+    execFileSync(process.execPath, [join(sources, "program/web/write_service_worker.mjs"),
+                                    join(sources, "program/web/service_worker.js"), copy]);
     const after = cacheNameIn(copy);
     assert.notEqual(after, before, "the cache's name follows the site's content");
 

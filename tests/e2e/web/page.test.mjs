@@ -1,5 +1,5 @@
 // The web page in a real headless Chromium, served from the web build's folder on 127.0.0.1.
-//   WEB_SITE=build-web NATIVE_ASTEROIDS=build/game/asteroids node --test tests/e2e/web/
+//   WEB_SITE=build-web NATIVE_ASTEROIDS=build/program/asteroids node --test tests/e2e/web/
 import assert from "node:assert/strict";
 import {test} from "node:test";
 

@@ -11,6 +11,7 @@
 #include "platform/gdi/window_dc.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
+#include "platform/run_control.h"
 #include "platform/host/backend.h"
 #include "platform/keyboard.h"
 #include "tests/support/host_errors.h"

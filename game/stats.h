@@ -1,9 +1,0 @@
-#pragma once
-
-namespace game {
-
-// Prints the last run's frames, frames per second and pixels presented per frame (--stats) on
-// standard output; false, after a line on standard error, when they cannot be written.
-bool PrintRunStats();
-
-}  // namespace game

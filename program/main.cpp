@@ -1,0 +1,69 @@
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Form1.h"
+#include "game/assets.h"
+#include "program/png.h"
+#include "program/quote.h"
+#include "program/ship_icon.h"
+#include "program/start_up.h"
+#include "platform/gdi/pixel_buffer.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/host.h"
+#include "platform/run_control.h"
+#include "platform/host/backend.h"
+#include "platform/sdl/create_backend.h"
+
+namespace {
+
+// The executable's folder, with no separator at its end.
+std::string ExecutableFolder(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) exe = std::filesystem::absolute(argv0, error);
+    return exe.parent_path().string();
+}
+
+// The backend to play in, or nothing with the reason why not. The window's icon is the ship, from
+// the pictures in `folder`.
+std::unique_ptr<platform::Backend> MakeBackend(const program::Options& options,
+                                               const std::string& folder, std::string& whyNot) {
+    if (options.headless) return std::make_unique<platform::headless::HeadlessBackend>();
+    const platform::sdl::WindowIcon icon{program::ShipIcon(folder),
+                                         platform::ToStored(game::kTransparentColour)};
+    std::string reason;
+    std::unique_ptr<platform::Backend> backend =
+        platform::sdl::CreateBackend({options.scale, options.fullscreen, icon}, reason);
+    if (!backend)
+        whyNot = "cannot open a window (" + reason + "); run with --headless to play without one";
+    return backend;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::string folder = ExecutableFolder(argv[0]);
+    const program::StartUpNeeds needs{
+        .refusal = [](const program::Options&) -> std::optional<std::string> { return std::nullopt; },
+        .makeBackend =
+            [&](const program::Options& options, std::string& whyNot) {
+                return MakeBackend(options, folder, whyNot);
+            },
+        .pictureFolder = folder,
+    };
+    program::Options options;
+    if (const std::optional<int> status = program::StartUp(args, needs, options)) return *status;
+
+    const int status = platform::RunForm<Form1>();
+
+    std::string error;
+    const std::string& shot = options.screenshotFile;
+    if (!shot.empty() && !program::WritePng(shot, platform::LastWindowImage(), error))
+        return program::Refuse(program::Escaped(shot) + ": " + error);
+    return program::EndRun(options, status);
+}
