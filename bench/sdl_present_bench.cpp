@@ -9,7 +9,7 @@
 
 #include "game/stage.h"
 #include "platform/gdi/pixel_buffer.h"
-#include "platform/sdl/scale_rect.h"
+#include "platform/window/scale_rect.h"
 #include "platform/sdl/window_framebuffer.h"
 
 namespace {
@@ -88,11 +88,11 @@ struct ScaledFrame {
 
 void BM_ScaleFrameRects(benchmark::State& state) {
     ScaledFrame scaled(static_cast<int>(state.range(0)));
-    const platform::sdl::PictureLayout layout{scaled.scale, 0, 0};
+    const platform::window::PictureLayout layout{scaled.scale, 0, 0};
     for (auto _ : state) {
         for (const platform::Rect& rect : scaled.frame.rects)
             benchmark::DoNotOptimize(
-                platform::sdl::ScaleRect(scaled.Picture(), rect, scaled.Window(), layout));
+                platform::window::ScaleRect(scaled.Picture(), rect, scaled.Window(), layout));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * Pixels(scaled.frame.rects) * scaled.scale *

@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "game/Form1.h"
-#include "game/assets.h"
+#include "game/controls.h"
+#include "platform/backends/backend_list.h"
+#include "platform/host.h"
+#include "platform/host/backend.h"
+#include "platform/run_control.h"
 #include "program/png.h"
 #include "program/quote.h"
-#include "program/ship_icon.h"
 #include "program/start_up.h"
-#include "platform/gdi/pixel_buffer.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/host.h"
-#include "platform/run_control.h"
-#include "platform/host/backend.h"
-#include "platform/sdl/create_backend.h"
 
 namespace {
 
@@ -28,16 +25,15 @@ std::string ExecutableFolder(const char* argv0) {
     return exe.parent_path().string();
 }
 
-// The backend to play in, or nothing with the reason why not. The window's icon is the ship, from
-// the pictures in `folder`.
-std::unique_ptr<platform::Backend> MakeBackend(const program::Options& options,
-                                               const std::string& folder, std::string& whyNot) {
-    if (options.headless) return std::make_unique<platform::headless::HeadlessBackend>();
-    const platform::sdl::WindowIcon icon{program::ShipIcon(folder),
-                                         platform::ToStored(game::kTransparentColour)};
+// The backend to play in, or nothing with the reason why not.
+std::unique_ptr<platform::Backend> MakeBackend(const program::Options& options, std::string& whyNot) {
+    const platform::window::WindowSettings settings{options.scale, options.fullscreen,
+                                                    game::kControllerMap};
+    const std::optional<std::string_view> name =
+        options.headless ? std::optional<std::string_view>("headless") : std::nullopt;
     std::string reason;
     std::unique_ptr<platform::Backend> backend =
-        platform::sdl::CreateBackend({options.scale, options.fullscreen, icon}, reason);
+        platform::backends::CreateBackend(name, settings, reason);
     if (!backend)
         whyNot = "cannot open a window (" + reason + "); run with --headless to play without one";
     return backend;
@@ -51,9 +47,7 @@ int main(int argc, char** argv) {
     const program::StartUpNeeds needs{
         .refusal = [](const program::Options&) -> std::optional<std::string> { return std::nullopt; },
         .makeBackend =
-            [&](const program::Options& options, std::string& whyNot) {
-                return MakeBackend(options, folder, whyNot);
-            },
+            MakeBackend,
         .pictureFolder = folder,
     };
     program::Options options;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/bmp/bmp.h"
+#include "platform/host/backend.h"
 
 namespace program {
 
-// The ship's first cell as the ship sheet in `folder` holds it, for the window's icon; empty
-// when the sheet cannot be read. Its transparent colour is kTransparentColour.
-platform::bmp::Image ShipIcon(const std::string& folder);
+// The ship's first cell, its transparent colour left out, for the window's icon: taken from the
+// ship sheet that the start-up checked and decoded from `folder`; empty when none was.
+platform::WindowIcon ShipIcon(const std::string& folder);
 
 }  // namespace program

@@ -7,6 +7,7 @@
 #include "program/key_file.h"
 #include "program/output_file.h"
 #include "program/quote.h"
+#include "program/ship_icon.h"
 #include "program/start_up_check.h"
 #include "program/stats.h"
 #include "platform/gdi.h"
@@ -66,6 +67,7 @@ std::optional<int> StartUp(std::span<const std::string_view> args, const StartUp
     if (const std::optional<std::string> problem =
             CheckAssets(platform::App::Path(), backend->ScreenSize()))
         return Refuse(*problem);
+    backend->SetIcon(ShipIcon(platform::App::Path()));
     platform::InstallBackend(std::move(backend));
     platform::ConfigureHost(std::move(*host));
     platform::ForgetCreationFailures();

@@ -17,6 +17,11 @@ void KeepDecodedPicture(const std::string& path, bmp::Image image) {
     Kept().insert_or_assign(path, std::move(image));
 }
 
+const bmp::Image* PeekDecodedPicture(const std::string& path) {
+    const auto found = Kept().find(path);
+    return found == Kept().end() ? nullptr : &found->second;
+}
+
 std::optional<bmp::Image> TakeDecodedPicture(const std::string& path) {
     const auto found = Kept().find(path);
     if (found == Kept().end()) return std::nullopt;

@@ -12,6 +12,9 @@ namespace platform {
 
 void KeepDecodedPicture(const std::string& path, bmp::Image image);
 
+// The picture kept for `path`, still kept; nullptr when none is. Valid until the next keep or take.
+const bmp::Image* PeekDecodedPicture(const std::string& path);
+
 // The picture kept for `path`, which is kept no longer; nothing when none is.
 std::optional<bmp::Image> TakeDecodedPicture(const std::string& path);
 

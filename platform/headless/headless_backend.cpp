@@ -46,4 +46,10 @@ bool HeadlessBackend::WaitEvent(WindowEvent& event,
     return false;
 }
 
+const window::BackendEntry kHeadlessBackend{
+    "headless", [] { return false; },
+    [](const window::WindowSettings&, std::string&) -> std::unique_ptr<Backend> {
+        return std::make_unique<HeadlessBackend>();
+    }};
+
 }  // namespace platform::headless

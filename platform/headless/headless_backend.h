@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host/backend.h"
+#include "platform/window/backend_entry.h"
 
 namespace platform::headless {
 
@@ -62,5 +63,8 @@ private:
     PresentObserver observer_;
     std::int64_t presentCount_ = 0;
 };
+
+// "headless": it shows no window, so it is only ever chosen by name.
+extern const window::BackendEntry kHeadlessBackend;
 
 }  // namespace platform::headless

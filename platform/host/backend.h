@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/gdi.h"
 #include "platform/gdi/pixel_buffer.h"
@@ -25,6 +26,13 @@ struct WindowEvent {
     std::uint8_t key = 0;  // KeyDown, KeyUp: the virtual-key code (platform/keyboard.h)
 };
 
+// A picture for the window's icon: 0xAARRGGBB, row by row, top row first; alpha 0 where it is
+// transparent.
+struct WindowIcon {
+    Size size;
+    std::vector<std::uint32_t> pixels;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -35,6 +43,9 @@ public:
     // Opens the one window with a client area of `clientSize` pixels. False when it cannot.
     // Returns once the window is on screen.
     virtual bool OpenWindow(const std::string& title, Size clientSize, bool resizable) = 0;
+    // The window's icon, from when it opens (at once when it is open). A backend whose windows
+    // have no icon leaves it.
+    virtual void SetIcon(const WindowIcon& icon) { (void)icon; }
     // Closes the window; its surface is gone. Does nothing when no window is open.
     virtual void CloseWindow() = 0;
 

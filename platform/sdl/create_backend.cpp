@@ -57,7 +57,7 @@ constexpr double kUsualRefreshRate = 60.0;
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateBackend(const WindowSettings& settings, std::string& whyNot) {
+std::unique_ptr<Backend> CreateBackend(const window::WindowSettings& settings, std::string& whyNot) {
     SetHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = Reason("no display");
@@ -76,5 +76,7 @@ std::unique_ptr<Backend> CreateBackend(const WindowSettings& settings, std::stri
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) display.usable = {usable.w, usable.h};
     return std::make_unique<SdlBackend>(display, settings);
 }
+
+const window::BackendEntry kSdlBackend{"sdl", [] { return true; }, CreateBackend};
 
 }  // namespace platform::sdl

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "platform/sdl/held_keys.h"
-#include "platform/sdl/pending_events.h"
+#include "platform/window/controller_map.h"
+#include "platform/window/held_keys.h"
+#include "platform/window/pending_events.h"
 
 namespace platform::sdl {
 
@@ -16,27 +16,28 @@ namespace platform::sdl {
 // subsystem from construction to destruction; without it there are simply no controllers.
 class GameControllers {
 public:
-    GameControllers();
+    explicit GameControllers(window::ControllerMap map);
     ~GameControllers();
     GameControllers(const GameControllers&) = delete;
     GameControllers& operator=(const GameControllers&) = delete;
 
     // Answers a controller's event: opens or closes the controller, or sets in `keys` what one
     // of its controls holds. Other events are left alone.
-    void Take(const SDL_Event& event, HeldKeys& keys, PendingEvents& events);
+    void Take(const SDL_Event& event, window::HeldKeys& keys, window::PendingEvents& events);
 
 private:
+    window::ControllerMap map_;
     bool started_ = false;
     std::vector<SDL_GameController*> open_;
 };
 
-// What a controller's control holds after `event`: the d-pad's left and right and the left
-// stick pushed over half way hold Left and Right, the south face button (A) Space. Nothing
-// for events of other controls and other kinds.
+// What a controller's control holds after `event`, by `map`: a button holds its key while it
+// is down, and a stick holds the key of the way it is pushed over half way. Nothing for
+// events of other kinds.
 struct ControlChange {
-    HeldKeys::Input input;
+    window::HeldKeys::Input input;
     std::optional<std::uint8_t> vKey;
 };
-std::optional<ControlChange> TranslateControl(const SDL_Event& event);
+std::optional<ControlChange> TranslateControl(const SDL_Event& event, window::ControllerMap map);
 
 }  // namespace platform::sdl

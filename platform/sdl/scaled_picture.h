@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/pixel_buffer.h"
-#include "platform/sdl/picture_layout.h"
+#include "platform/window/picture_layout.h"
 #include "platform/sdl/window_framebuffer.h"
 
 namespace platform::sdl {
@@ -38,7 +38,7 @@ private:
     std::vector<std::uint32_t> picture_;
     WindowFramebuffer framebuffer_;
     PixelBuffer window_;  // the framebuffer's pixels
-    PictureLayout layout_;
+    window::PictureLayout layout_;
     bool wholePending_ = false;
     std::vector<Rect> scaled_;  // kept between presents, so presenting allocates nothing
 };

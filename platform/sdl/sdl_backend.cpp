@@ -40,7 +40,7 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resizable) {
     if (window_ != nullptr || clientSize.width <= 0 || clientSize.height <= 0) return false;
-    const std::int64_t scale = settings_.scale.value_or(AutoScale(clientSize, display_.usable));
+    const std::int64_t scale = settings_.scale.value_or(window::AutoScale(clientSize, display_.usable));
     const std::int64_t width = clientSize.width * scale;
     const std::int64_t height = clientSize.height * scale;
     if (width > kLargestWindow || height > kLargestWindow) return false;
@@ -50,11 +50,16 @@ bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resi
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                static_cast<int>(width), static_cast<int>(height), flags);
     if (window_ == nullptr) return false;
-    SetWindowIcon(window_, settings_.icon);
+    SetWindowIcon(window_, icon_);
     SDL_SetWindowMinimumSize(window_, clientSize.width, clientSize.height);
     DropOpeningEvents(window_);
     picture_.Open(window_, clientSize);
     return true;
+}
+
+void SdlBackend::SetIcon(const WindowIcon& icon) {
+    icon_ = icon;
+    if (window_ != nullptr) SetWindowIcon(window_, icon_);
 }
 
 void SdlBackend::CloseWindow() {
@@ -91,7 +96,7 @@ void SdlBackend::Take(const SDL_Event& sdlEvent) {
     controllers_.Take(sdlEvent, heldKeys_, pending_);
     const std::optional<WindowEvent> translated = TranslateEvent(sdlEvent);
     if (!translated) return;
-    const HeldKeys::Input key{HeldKeys::kKeyboard, translated->key};
+    const window::HeldKeys::Input key{window::HeldKeys::kKeyboard, translated->key};
     switch (translated->type) {
     case WindowEvent::Type::KeyDown: heldKeys_.Hold(key, translated->key, pending_); return;
     case WindowEvent::Type::KeyUp: heldKeys_.Hold(key, std::nullopt, pending_); return;

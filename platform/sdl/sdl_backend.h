@@ -7,10 +7,10 @@
 
 #include "platform/host/backend.h"
 #include "platform/sdl/game_controllers.h"
-#include "platform/sdl/held_keys.h"
-#include "platform/sdl/pending_events.h"
+#include "platform/window/held_keys.h"
+#include "platform/window/pending_events.h"
 #include "platform/sdl/scaled_picture.h"
-#include "platform/sdl/window_settings.h"
+#include "platform/window/window_settings.h"
 
 namespace platform::sdl {
 
@@ -27,14 +27,15 @@ struct DisplayInfo {
 // window to desktop fullscreen and back. Game controllers hold keys as the keyboard does.
 class SdlBackend : public Backend {
 public:
-    SdlBackend(const DisplayInfo& display, const WindowSettings& settings)
-        : display_(display), settings_(settings) {}
+    SdlBackend(const DisplayInfo& display, const window::WindowSettings& settings)
+        : display_(display), settings_(settings), controllers_(settings.controllers) {}
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     Size ScreenSize() const override { return display_.screen; }
     bool OpenWindow(const std::string& title, Size clientSize, bool resizable) override;
+    void SetIcon(const WindowIcon& icon) override;
     void CloseWindow() override;
     PixelBuffer ClientPixels() override;
     void Present(std::span<const Rect> rects) override;
@@ -51,12 +52,13 @@ private:
     void ToggleFullscreen();
 
     DisplayInfo display_;
-    WindowSettings settings_;
+    window::WindowSettings settings_;
+    WindowIcon icon_;
     SDL_Window* window_ = nullptr;
     ScaledPicture picture_;
     GameControllers controllers_;
-    HeldKeys heldKeys_;
-    PendingEvents pending_;
+    window::HeldKeys heldKeys_;
+    window::PendingEvents pending_;
 };
 
 }  // namespace platform::sdl

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/window_settings.h"
+#include "platform/host/backend.h"
 
 namespace platform::sdl {
 
-// Gives `window` the icon, its transparent colour transparent; nothing for an empty picture.
+// Gives `window` the icon; nothing for an empty one.
 void SetWindowIcon(SDL_Window* window, const WindowIcon& icon);
 
 }  // namespace platform::sdl

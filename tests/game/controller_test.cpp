@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "game/controls.h"
 #include "platform/sdl/create_backend.h"
 #include "tests/game/game_harness.h"
 
@@ -246,7 +247,7 @@ TEST_P(ControllerTest, TheShipShowsFrameByFrameAsTheKeysMakeIt) {
     std::optional<VirtualController> controller;
     if (!PlugsInDuringPlay(c)) controller.emplace();
     std::string whyNot;
-    std::unique_ptr<Backend> window = platform::sdl::CreateBackend({.scale = 1}, whyNot);
+    std::unique_ptr<Backend> window = platform::sdl::CreateBackend({.scale = 1, .controllers = game::kControllerMap}, whyNot);
     ASSERT_TRUE(window) << whyNot;
     // What is done at present n reaches the window at the next pump, and the game after it.
     const std::vector<ShipSeen> seen = Play(std::move(window), {}, [&](std::int64_t present) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/gdi/pixel_buffer.h"
-#include "platform/sdl/picture_layout.h"
+#include "platform/window/picture_layout.h"
 
-namespace platform::sdl {
+namespace platform::window {
 
 // Copies `rect` of `picture` into `window` as `layout` places it, every pixel a block of
 // layout.scale x layout.scale (nearest neighbour). `rect` is clipped to the picture, and what
@@ -12,4 +12,4 @@ namespace platform::sdl {
 Rect ScaleRect(const PixelBuffer& picture, const Rect& rect, const PixelBuffer& window,
                const PictureLayout& layout);
 
-}  // namespace platform::sdl
+}  // namespace platform::window

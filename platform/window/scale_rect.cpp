@@ -1,9 +1,9 @@
-#include "platform/sdl/scale_rect.h"
+#include "platform/window/scale_rect.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace platform::sdl {
+namespace platform::window {
 
 namespace {
 
@@ -69,4 +69,4 @@ Rect ScaleRect(const PixelBuffer& picture, const Rect& rect, const PixelBuffer& 
     return shown;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::window

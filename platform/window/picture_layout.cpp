@@ -1,8 +1,8 @@
-#include "platform/sdl/picture_layout.h"
+#include "platform/window/picture_layout.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform::window {
 
 PictureLayout FitPicture(Size picture, Size window) {
     std::int32_t scale = 1;
@@ -18,4 +18,4 @@ std::int32_t AutoScale(Size picture, Size usable) {
     return FitPicture(picture, room).scale;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::window

@@ -4,7 +4,7 @@
 
 #include "platform/host/backend.h"
 
-namespace platform::sdl {
+namespace platform::window {
 
 // Where the window shows the picture: every picture pixel as a `scale` x `scale` block, the
 // picture's top left corner at (x, y) in the window (negative when the window is smaller).
@@ -22,4 +22,4 @@ PictureLayout FitPicture(Size picture, Size window);
 // display's usable area: room is left for the window's frame and the desktop's panels.
 std::int32_t AutoScale(Size picture, Size usable);
 
-}  // namespace platform::sdl
+}  // namespace platform::window

@@ -5,7 +5,7 @@
 
 #include "platform/host/backend.h"
 
-namespace platform::sdl {
+namespace platform::window {
 
 // Host events waiting to be taken, oldest first: one SDL event can make several.
 class PendingEvents {
@@ -28,4 +28,4 @@ private:
     std::size_t next_ = 0;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::window

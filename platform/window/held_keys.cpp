@@ -1,8 +1,8 @@
-#include "platform/sdl/held_keys.h"
+#include "platform/window/held_keys.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform::window {
 
 void HeldKeys::Hold(Input input, std::optional<std::uint8_t> vKey, PendingEvents& events) {
     const auto current = std::find_if(holdings_.begin(), holdings_.end(),
@@ -23,4 +23,4 @@ bool HeldKeys::Held(std::uint8_t vKey) const {
                        [&](const Holding& h) { return h.vKey == vKey; });
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::window

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/sdl/picture_layout.h"
-#include "platform/sdl/scale_rect.h"
+#include "platform/window/picture_layout.h"
+#include "platform/window/scale_rect.h"
 #include "tests/support/pixels.h"
 
-namespace platform::sdl {
+namespace platform::window {
 namespace {
 
 using test_support::Grid;
@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform::window

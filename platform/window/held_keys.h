@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sdl/pending_events.h"
+#include "platform/window/pending_events.h"
 
-namespace platform::sdl {
+namespace platform::window {
 
 // Which inputs hold which virtual keys down: the keyboard's keys and the controls of game
 // controllers. A key goes down when its first input holds it and up when its last lets go, so
@@ -38,4 +38,4 @@ private:
     std::vector<Holding> holdings_;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::window
