@@ -70,10 +70,10 @@ std::unique_ptr<Backend> CreateBackend(const window::WindowSettings& settings, s
         return nullptr;
     }
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SetUpX11();
-    DisplayInfo display{{desktop.w, desktop.h}, {desktop.w, desktop.h},
+    DisplayInfo display{{desktop.w, desktop.h}, {0, 0, desktop.w, desktop.h},
                         desktop.refresh_rate > 0 ? desktop.refresh_rate : kUsualRefreshRate};
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) display.usable = {usable.w, usable.h};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) display.usable = {usable.x, usable.y, usable.w, usable.h};
     return std::make_unique<SdlBackend>(display, settings);
 }
 

@@ -40,15 +40,19 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resizable) {
     if (window_ != nullptr || clientSize.width <= 0 || clientSize.height <= 0) return false;
-    const std::int64_t scale = settings_.scale.value_or(window::AutoScale(clientSize, display_.usable));
+    const Rect& usable = display_.usable;
+    const std::int64_t scale =
+        settings_.scale.value_or(window::AutoScale(clientSize, {usable.w, usable.h}));
     const std::int64_t width = clientSize.width * scale;
     const std::int64_t height = clientSize.height * scale;
     if (width > kLargestWindow || height > kLargestWindow) return false;
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               static_cast<int>(width), static_cast<int>(height), flags);
+    const window::WindowPlace place = window::PlaceWindow(
+        {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)}, usable);
+    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, static_cast<int>(width),
+                               static_cast<int>(height), flags);
     if (window_ == nullptr) return false;
     SetWindowIcon(window_, icon_);
     SDL_SetWindowMinimumSize(window_, clientSize.width, clientSize.height);

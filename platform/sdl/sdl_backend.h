@@ -17,7 +17,7 @@ namespace platform::sdl {
 // What the backend needs to know of the display it opens its window on.
 struct DisplayInfo {
     Size screen;
-    Size usable;  // the part of the screen that windows may take
+    Rect usable;  // the part of the screen that windows may take
     double refreshRate = 0.0;  // frames per second
 };
 

@@ -18,4 +18,11 @@ std::int32_t AutoScale(Size picture, Size usable) {
     return FitPicture(picture, room).scale;
 }
 
+WindowPlace PlaceWindow(Size window, const Rect& usable) {
+    const auto place = [](std::int32_t start, std::int32_t room, std::int32_t size) {
+        return static_cast<std::int32_t>(start + std::max<std::int64_t>(0, (std::int64_t{room} - size) / 2));
+    };
+    return {place(usable.x, usable.w, window.width), place(usable.y, usable.h, window.height)};
+}
+
 }  // namespace platform::window

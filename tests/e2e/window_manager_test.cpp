@@ -142,6 +142,20 @@ TEST_F(ManagedWindowTest, TheIconIsTheShipsFirstCellWithItsTransparentColourLeft
     EXPECT_EQ(icon, expected);
 }
 
+// At scale 3 the window is larger than the screen: its top left corner, title bar and all,
+// stays on it.
+TEST_F(ManagedWindowTest, AWindowLargerThanTheScreenKeepsItsTitleBarOnIt) {
+    Launch({"--scale", "3", "--fps", "60"});
+    ASSERT_FALSE(HasFatalFailure());
+    std::optional<Geometry> now;
+    const bool onScreen = WaitUntil([&] {
+        now = WindowGeometry();
+        return now && now->width == Scene::kStageWidth * 3 && now->x >= 0 && now->y > 0;
+    });
+    ASSERT_TRUE(now) << "the window has no place";
+    EXPECT_TRUE(onScreen) << "the window is at " << *now;
+}
+
 struct PacingCase {
     std::string name;
     std::vector<std::string> options;

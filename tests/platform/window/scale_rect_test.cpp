@@ -45,6 +45,13 @@ TEST(AutoScale, IsTheLargestWhoseWindowFitsIn90PercentOfTheUsableArea) {
     EXPECT_EQ(AutoScale({595, 396}, {640, 480}), 1) << "at least 1";
 }
 
+TEST(PlaceWindow, CentresInTheUsableAreaButNeverAboveOrLeftOfIt) {
+    const Rect usable{0, 40, 1920, 1040};  // a panel along the top
+    EXPECT_EQ(PlaceWindow({1190, 792}, usable), (WindowPlace{365, 164}));
+    EXPECT_EQ(PlaceWindow({1785, 1188}, usable), (WindowPlace{67, 40})) << "taller than the area";
+    EXPECT_EQ(PlaceWindow({2380, 1584}, usable), (WindowPlace{0, 40})) << "larger both ways";
+}
+
 struct ScaleCase {
     std::string name;
     Size window;
