@@ -69,6 +69,8 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
         const std::string_view value = takesValue ? args[++i] : std::string_view{};
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--stats") {
@@ -124,6 +126,7 @@ toggles fullscreen. Escape or the window's close box ends the game.
                      as the machine draws (default: the display's refresh rate; headless:
                      as fast as it draws)
   --help             show this text
+  --version          print the program's name and version
 
 Key file: one line per change, "FRAME KEYS": FRAME counts from 1 and goes up line by line;
 KEYS is "-" for none, or any of L (Left), R (Right), S (Space) run together, e.g. "LS".

@@ -11,6 +11,7 @@ namespace program {
 // The command line: extras around the game, none of which changes the game itself.
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::int64_t frames = 0;  // 0: until the window is closed
     std::string keysFile;

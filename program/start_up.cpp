@@ -10,6 +10,7 @@
 #include "program/ship_icon.h"
 #include "program/start_up_check.h"
 #include "program/stats.h"
+#include "program/version.h"
 #include "platform/gdi.h"
 #include "platform/host.h"
 #include "platform/run_control.h"
@@ -52,6 +53,10 @@ std::optional<int> StartUp(std::span<const std::string_view> args, const StartUp
     options = std::move(*parsed);
     if (options.help) {
         std::printf("%s", Usage().data());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s\n", VersionLine().data());
         return 0;
     }
     if (const std::optional<std::string> refusal = needs.refusal(options))

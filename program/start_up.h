@@ -31,7 +31,7 @@ inline constexpr int kOutputError = 1;
 // Reads the command line (the program's name left out) into `options` and readies the host to
 // play: the screenshot's path, the key file, the backend and the pictures are each checked
 // before the window opens. Nothing when the game is to be played; else the status to end with:
-// 0 after --help, kUsageError after a line on standard error.
+// 0 after --help or --version, kUsageError after a line on standard error.
 std::optional<int> StartUp(std::span<const std::string_view> args, const StartUpNeeds& needs,
                            Options& options);
 

@@ -38,6 +38,31 @@ TEST_F(ProgramTest, RefusedCommandLinesGiveTheUsageAndStatus2) {
     EXPECT_NE(help.out.find("Key file:"), std::string::npos);
 }
 
+// A command line, what the program writes on its standard output, and the first line of its
+// standard error.
+struct AnswerCase {
+    const char* args;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+TEST_F(ProgramTest, AnswersWithItsStatusOutputAndLine) {
+    const std::string version = std::string("asteroids ") + ASTEROIDS_VERSION + "\n";
+    const AnswerCase cases[] = {
+        {"--version", 0, version, ""},
+        {"--headless --frames 3 --version", 0, version, ""},
+        {"--version --frames 0", 2, "",
+         "asteroids: --frames needs a whole number above 0, not \"0\"\n"},
+    };
+    for (const AnswerCase& c : cases) {
+        const ProgramRun run = Run(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args;
+        EXPECT_EQ(run.out, c.out) << c.args;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.err) << c.args;
+    }
+}
+
 TEST_F(ProgramTest, TheWindowsRateAndScaleOptionsAreTakenHeadlessToo) {
     for (const char* args : {"--headless --frames 2 --fps 0", "--headless --frames 2 --fps 100",
                              "--headless --frames 2 --scale auto", "--headless --frames 2 --scale 8"})
