@@ -10,8 +10,11 @@ namespace program {
 
 std::optional<std::vector<platform::ScriptedKeys>> ReadKeyFile(const std::string& path,
                                                                std::string& error) {
-    const std::string where = Escaped(path) + ": ";
-    platform::files::InputFile file(path, platform::files::InputFile::Kinds::StreamsToo);
+    using platform::files::InputFile;
+    const bool standardInput = path == "-";
+    const std::string where = (standardInput ? "standard input" : Escaped(path)) + ": ";
+    InputFile file = standardInput ? InputFile(InputFile::StandardInput{})
+                                   : InputFile(path, InputFile::Kinds::StreamsToo);
     std::string text;
     if (!file.IsOpen() || !file.Read(text, kMaxKeyFileBytes + 1)) {
         error = where + file.WhyNot();

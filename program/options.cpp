@@ -115,7 +115,8 @@ toggles fullscreen. Escape or the window's close box ends the game.
 
   --headless         run in an in-memory window (no display needed; give --frames to end)
   --frames N         close the window after N frames (one frame = one event pump)
-  --keys FILE        script the keys per frame (format below)
+  --keys FILE        script the keys per frame (format below); - reads them from
+                     standard input
   --screenshot FILE  write the window's pixels to FILE as PNG when the game ends
   --stats            print frames, frames per second and pixels presented per frame at the end
   --scale N          show the window's pixels as N x N blocks, N from 1 to 8, or auto:

@@ -72,6 +72,22 @@ InputFile::InputFile(const std::string& path, Kinds kinds) {
     fd_ = -1;
 }
 
+InputFile::InputFile(StandardInput) {
+    struct stat info {};
+    if (fstat(STDIN_FILENO, &info) != 0) {
+        whyNot_ = CannotBeRead(errno);
+        return;
+    }
+    if (auto why = WhyNotOfKind(info, Kinds::StreamsToo)) {
+        whyNot_ = *why;
+        return;
+    }
+    size_ = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+    // A copy of the descriptor, so that closing this file leaves the standard input open.
+    fd_ = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) whyNot_ = CannotBeRead(errno);
+}
+
 InputFile::~InputFile() {
     if (fd_ >= 0) close(fd_);
 }

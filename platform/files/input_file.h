@@ -10,8 +10,11 @@ namespace platform::files {
 class InputFile {
 public:
     enum class Kinds { RegularOnly, StreamsToo };  // streams: a FIFO or the standard input
+    struct StandardInput {};
 
     InputFile(const std::string& path, Kinds kinds);
+    // The program's standard input, read from where it stands; anything but a folder.
+    explicit InputFile(StandardInput);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;

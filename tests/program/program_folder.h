@@ -30,12 +30,15 @@ public:
         std::filesystem::copy_file(ASTEROIDS_EXE, path() / "asteroids");
     }
 
-    // Runs the copy in the folder with `args`, without a display or input; `output` redirects
-    // its standard output as the shell does.
-    ProgramRun Run(const std::string& args, const std::string& output = ">out.txt") const {
-        const std::string command = "cd '" + path().string() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY ./asteroids " +
-                                    args + " " + output + " 2>err.txt </dev/null";
+    // Runs the copy in the folder with `args`, without a display; `output` redirects its
+    // standard output as the shell does, and `input` feeds its standard input as a shell
+    // prefix ("<file" or "command |"; nothing: /dev/null).
+    ProgramRun Run(const std::string& args, const std::string& output = ">out.txt",
+                   const std::string& input = "") const {
+        const std::string command = "cd '" + path().string() + "' && " +
+                                    (input.empty() ? "</dev/null" : input) +
+                                    " env -u DISPLAY -u WAYLAND_DISPLAY ./asteroids " + args +
+                                    " " + output + " 2>err.txt";
         ProgramRun run;
         run.raw = std::system(command.c_str());
         if (WIFEXITED(run.raw)) run.status = WEXITSTATUS(run.raw);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "program/key_file.h"
 #include "tests/program/program_folder.h"
 #include "tests/support/png.h"
 #include "tests/support/scene.h"
@@ -38,29 +39,56 @@ TEST_F(ProgramTest, RefusedCommandLinesGiveTheUsageAndStatus2) {
     EXPECT_NE(help.out.find("Key file:"), std::string::npos);
 }
 
-// A command line, what the program writes on its standard output, and the first line of its
-// standard error.
+// A command line and what feeds its standard input (see ProgramFolder::Run), what the program
+// writes on its standard output, and the first line of its standard error.
 struct AnswerCase {
-    const char* args;
+    std::string args;
+    std::string input;
     int status;
     std::string out;
     std::string err;
 };
 
 TEST_F(ProgramTest, AnswersWithItsStatusOutputAndLine) {
+    folder.WriteFile("bad.txt", {'2', ' ', 'L', '\n', '2', ' ', 'R', '\n'});
     const std::string version = std::string("asteroids ") + ASTEROIDS_VERSION + "\n";
+    const std::string badLine =
+        "asteroids: standard input: line 2: frame 2 does not come after the line before\n";
+    const auto blankLines = [](std::size_t bytes) {
+        return "yes '' | head -c " + std::to_string(bytes) + " |";
+    };
+    const std::string keys = "--headless --frames 3 --keys -";
     const AnswerCase cases[] = {
-        {"--version", 0, version, ""},
-        {"--headless --frames 3 --version", 0, version, ""},
-        {"--version --frames 0", 2, "",
+        {"--version", "", 0, version, ""},
+        {"--headless --frames 3 --version", "", 0, version, ""},
+        {"--version --frames 0", "", 2, "",
          "asteroids: --frames needs a whole number above 0, not \"0\"\n"},
+        {keys, "", 0, "", ""},
+        {keys, "<bad.txt", 2, "", badLine},
+        {keys, "cat bad.txt |", 2, "", badLine},
+        {keys, blankLines(program::kMaxKeyFileBytes), 0, "", ""},
+        {keys, blankLines(program::kMaxKeyFileBytes + 1), 2, "",
+         "asteroids: standard input: too large (more than 1 MB)\n"},
+        {keys, "<.", 2, "", "asteroids: standard input: is a folder\n"},
     };
     for (const AnswerCase& c : cases) {
-        const ProgramRun run = Run(c.args);
-        EXPECT_EQ(run.status, c.status) << c.args;
-        EXPECT_EQ(run.out, c.out) << c.args;
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.err) << c.args;
+        const ProgramRun run = folder.Run(c.args, ">out.txt", c.input);
+        const std::string command = c.input + " " + c.args;
+        EXPECT_EQ(run.status, c.status) << command;
+        EXPECT_EQ(run.out, c.out) << command;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.err) << command;
     }
+}
+
+TEST_F(ProgramTest, KeysPipedToStandardInputPlayAsTheSameFileDoes) {
+    folder.WriteFile("keys.txt", {'1', ' ', 'L', '\n'});
+    const std::string play = "--headless --frames 6 --screenshot ";
+    ASSERT_EQ(Run(play + "file.png --keys keys.txt").status, 0);
+    ASSERT_EQ(folder.Run(play + "piped.png --keys -", ">out.txt", "cat keys.txt |").status, 0);
+    ASSERT_EQ(Run(play + "none.png").status, 0);
+    const std::string file = test_support::ReadText(folder.path() / "file.png");
+    EXPECT_EQ(test_support::ReadText(folder.path() / "piped.png"), file);
+    EXPECT_NE(test_support::ReadText(folder.path() / "none.png"), file) << "the keys turned the ship";
 }
 
 TEST_F(ProgramTest, TheWindowsRateAndScaleOptionsAreTakenHeadlessToo) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -63,6 +64,26 @@ TEST(InputFile, ReadsAFifoPieceByPieceUpToTheCountAsked) {
     ASSERT_TRUE(file.Read(bytes, 100'000));
     EXPECT_EQ(bytes, text);
     waitpid(writer, nullptr, 0);
+}
+
+TEST(InputFile, ReadsTheStandardInputAndLeavesItOpen) {
+    const test_support::TempDir dir;
+    const std::string text = Patterned(1000);
+    const int saved = dup(STDIN_FILENO);
+    const int fd = open(WriteText(dir, "input", text).c_str(), O_RDONLY);
+    ASSERT_EQ(dup2(fd, STDIN_FILENO), STDIN_FILENO);
+    close(fd);
+    std::string bytes;
+    {
+        InputFile file{InputFile::StandardInput{}};
+        ASSERT_TRUE(file.IsOpen()) << file.WhyNot();
+        ASSERT_TRUE(file.Read(bytes, 10));
+    }
+    const bool stillOpen = fcntl(STDIN_FILENO, F_GETFD) != -1;
+    dup2(saved, STDIN_FILENO);
+    close(saved);
+    EXPECT_EQ(bytes, text.substr(0, 10));
+    EXPECT_TRUE(stillOpen);
 }
 
 TEST(InputFile, RefusesWhatItDoesNotReadWithTheReason) {
