@@ -58,6 +58,6 @@ int main(int argc, char** argv) {
     std::string error;
     const std::string& shot = options.screenshotFile;
     if (!shot.empty() && !program::WritePng(shot, platform::LastWindowImage(), error))
-        return program::Refuse(program::Escaped(shot) + ": " + error);
+        return program::FailOutput(program::Escaped(shot) + ": " + error);
     return program::EndRun(options, status);
 }

@@ -45,6 +45,11 @@ int Refuse(const std::string& line) {
     return kUsageError;
 }
 
+int FailOutput(const std::string& line) {
+    std::fprintf(stderr, "asteroids: %s\n", line.c_str());
+    return kOutputError;
+}
+
 std::optional<int> StartUp(std::span<const std::string_view> args, const StartUpNeeds& needs,
                            Options& options) {
     std::string error;

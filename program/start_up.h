@@ -43,4 +43,7 @@ int EndRun(const Options& options, int status);
 // Writes "asteroids: LINE" on standard error and gives kUsageError.
 int Refuse(const std::string& line);
 
+// Writes "asteroids: LINE" on standard error and gives kOutputError.
+int FailOutput(const std::string& line);
+
 }  // namespace program

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +136,44 @@ TEST_P(ScreenshotTargetTest, IsReplacedOrRefusedBeforeTheGameStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, ScreenshotTargetTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Files written by this process and its children fail past `bytes`, with an error rather than
+// a signal, for as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(ScreenshotTarget, AShotThatCannotBeWrittenAtTheEndGivesOneLineAndStatus1) {
+    const ProgramFolder folder;
+    ProgramRun run;
+    {
+        const FileSizeLimit limit(512);  // far less than the shot, more than the run's messages
+        run = folder.Run("--headless --frames 2 --screenshot " + kShot);
+    }
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err.rfind("asteroids: " + kShot + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().filename().string().rfind(".asteroids-", 0), 0u)
+            << "a temporary file is left: " << entry.path();
+    EXPECT_FALSE(fs::exists(folder.path() / kShot));
+}
 
 }  // namespace
 }  // namespace game_test
