@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "assets/icon.h"
-#include "assets/png_writer.h"
 #include "assets/ship.h"
 #include "game/assets.h"
+#include "platform/png/png.h"
 
 namespace {
 
@@ -35,11 +35,13 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_icons SIDE FILE (SIDE from 1 to " << kLargestSide << ")\n";
         return 2;
     }
-    const std::vector<std::uint8_t> bytes = assets::EncodePng(assets::DrawIcon(FirstShipCell(), side));
+    const assets::RgbaImage icon = assets::DrawIcon(FirstShipCell(), side);
+    const std::vector<std::uint8_t> bytes =
+        platform::png::Encode(icon.width, icon.height, icon.pixels, platform::png::Channels::Rgba);
     std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
-    if (!file) {
+    if (bytes.empty() || !file) {
         std::cerr << argv[2] << ": cannot be written\n";
         return 1;
     }
