@@ -1,37 +1,25 @@
 #include "program/png.h"
 
-#include <png.h>
-
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "platform/png/png.h"
 #include "program/output_file.h"
 
 namespace program {
 
 bool WritePng(const std::string& path, const platform::WindowImage& image, std::string& whyNot) {
-    const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
-    if (image.width <= 0 || image.height <= 0 || image.pixels.size() != count) {
+    const std::vector<std::uint8_t> bytes =
+        platform::png::Encode(image.width, image.height, image.pixels, platform::png::Channels::Rgb);
+    if (bytes.empty()) {
         whyNot = "there is no image to write";
         return false;
     }
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(count * 3);
-    for (const std::uint32_t pixel : image.pixels) {
-        rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
-        rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
-        rgb.push_back(static_cast<std::uint8_t>(pixel));
-    }
     const auto write = [&](std::FILE* file, std::string& why) {
-        png_image description{};
-        description.version = PNG_IMAGE_VERSION;
-        description.width = static_cast<png_uint_32>(image.width);
-        description.height = static_cast<png_uint_32>(image.height);
-        description.format = PNG_FORMAT_RGB;
-        if (png_image_write_to_stdio(&description, file, 0, rgb.data(), 0, nullptr) != 0)
-            return true;
-        why = description.message;
-        png_image_free(&description);
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) return true;
+        why = "cannot be written (" + std::string(std::strerror(errno)) + ")";
         return false;
     };
     return WriteReplacing(path, write, whyNot);
