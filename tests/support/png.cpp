@@ -1,25 +1,25 @@
 #include "tests/support/png.h"
 
-#include <png.h>
+#include <cstddef>
+#include <memory>
 
-#include <cstring>
+#define STBI_ONLY_PNG
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
 
 namespace test_support {
 
 std::optional<Screenshot> ReadPngWithAlpha(const std::string& path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
-    image.format = PNG_FORMAT_BGRA;  // one little-endian 0xAARRGGBB word per pixel
-    Screenshot shot;
-    shot.width = static_cast<std::int32_t>(image.width);
-    shot.height = static_cast<std::int32_t>(image.height);
-    shot.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    if (png_image_finish_read(&image, nullptr, shot.pixels.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
+        stbi_load(path.c_str(), &width, &height, &channels, 4), stbi_image_free);
+    if (!rgba) return std::nullopt;
+    Screenshot shot{width, height, {}};
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    shot.pixels.reserve(count);
+    for (const stbi_uc* p = rgba.get(); p != rgba.get() + 4 * count; p += 4)
+        shot.pixels.push_back(std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 |
+                              std::uint32_t{p[1]} << 8 | p[2]);
     return shot;
 }
 
