@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files/paths.h"
 #include "platform/gdi.h"
 
 namespace game {
@@ -31,7 +32,7 @@ inline constexpr std::array<Asset, 6> kAssets = {kBackgroundTile, kShipSheet, kE
 
 // The asset's file in `folder` (a folder path with no separator at its end).
 inline std::string PathIn(const std::string& folder, const Asset& asset) {
-    return folder + "/" + asset.file;
+    return platform::files::PathIn(folder, asset.file);
 }
 
 // Pure green; the same value as a COLORREF and as a stored pixel.
