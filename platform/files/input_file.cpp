@@ -1,7 +1,5 @@
 #include "platform/files/input_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,32 +7,32 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/files/file_status.h"
+
 namespace platform::files {
 namespace {
 
 // A stream is read a piece at a time.
 constexpr std::size_t kPiece = std::size_t{64} << 10;
+// The most one read asks for: every system reads this much in one call.
+constexpr std::size_t kMostPerRead = std::size_t{1} << 30;
 
 std::string CannotBeRead(int error) {
     if (error == ENOENT || error == ENOTDIR) return "not found";
     return std::string("cannot be read (") + std::strerror(error) + ")";
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+bool IsStandardInput(const FileStatus& status) {
+    FileStatus input;
+    return StatusOfOpen(STDIN_FILENO, input) == 0 && SameFile(status, input);
 }
 
-bool IsStandardInput(const struct stat& info) {
-    struct stat input {};
-    return fstat(STDIN_FILENO, &input) == 0 && SameFile(info, input);
-}
-
-// Why a file of this type is not read, or nothing when it is.
-std::optional<std::string> WhyNotOfKind(const struct stat& info, InputFile::Kinds kinds) {
-    if (S_ISDIR(info.st_mode)) return "is a folder";
-    if (S_ISREG(info.st_mode)) return std::nullopt;
+// Why a file of this kind is not read, or nothing when it is.
+std::optional<std::string> WhyNotOfKind(const FileStatus& status, InputFile::Kinds kinds) {
+    if (status.kind == FileKind::Folder) return "is a folder";
+    if (status.kind == FileKind::Regular) return std::nullopt;
     if (kinds == InputFile::Kinds::StreamsToo) {
-        if (S_ISFIFO(info.st_mode) || IsStandardInput(info)) return std::nullopt;
+        if (status.kind == FileKind::Fifo || IsStandardInput(status)) return std::nullopt;
         return "is not a regular file, a FIFO or the standard input";
     }
     return "is not a regular file";
@@ -43,29 +41,29 @@ std::optional<std::string> WhyNotOfKind(const struct stat& info, InputFile::Kind
 }  // namespace
 
 InputFile::InputFile(const std::string& path, Kinds kinds) {
-    struct stat info {};
+    FileStatus status;
     if (path.find('\0') != std::string::npos) {
         whyNot_ = CannotBeRead(ENOENT);
         return;
     }
-    if (stat(path.c_str(), &info) != 0) {
-        whyNot_ = CannotBeRead(errno);
+    if (const int error = StatusOfPath(path, status)) {
+        whyNot_ = CannotBeRead(error);
         return;
     }
-    if (auto why = WhyNotOfKind(info, kinds)) {
+    if (auto why = WhyNotOfKind(status, kinds)) {
         whyNot_ = *why;
         return;
     }
     // A stream is read as it comes; a regular file swapped for a FIFO must not block the open.
-    const int flags = O_RDONLY | O_CLOEXEC | (S_ISREG(info.st_mode) ? O_NONBLOCK : 0);
-    fd_ = open(path.c_str(), flags);
-    struct stat opened {};
-    if (fd_ < 0 || fstat(fd_, &opened) != 0) {
-        whyNot_ = CannotBeRead(errno);
-    } else if (!SameFile(info, opened)) {
+    fd_ = OpenToRead(path, status.kind);
+    FileStatus opened;
+    const int error = fd_ < 0 ? errno : StatusOfOpen(fd_, opened);
+    if (error != 0) {
+        whyNot_ = CannotBeRead(error);
+    } else if (!SameFile(status, opened)) {
         whyNot_ = "changed while it was opened";
     } else {
-        size_ = S_ISREG(opened.st_mode) ? static_cast<std::size_t>(opened.st_size) : 0;
+        size_ = opened.kind == FileKind::Regular ? static_cast<std::size_t>(opened.size) : 0;
         return;
     }
     if (fd_ >= 0) close(fd_);
@@ -73,18 +71,18 @@ InputFile::InputFile(const std::string& path, Kinds kinds) {
 }
 
 InputFile::InputFile(StandardInput) {
-    struct stat info {};
-    if (fstat(STDIN_FILENO, &info) != 0) {
-        whyNot_ = CannotBeRead(errno);
+    FileStatus status;
+    if (const int error = StatusOfOpen(STDIN_FILENO, status)) {
+        whyNot_ = CannotBeRead(error);
         return;
     }
-    if (auto why = WhyNotOfKind(info, Kinds::StreamsToo)) {
+    if (auto why = WhyNotOfKind(status, Kinds::StreamsToo)) {
         whyNot_ = *why;
         return;
     }
-    size_ = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+    size_ = status.kind == FileKind::Regular ? static_cast<std::size_t>(status.size) : 0;
     // A copy of the descriptor, so that closing this file leaves the standard input open.
-    fd_ = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    fd_ = DuplicateStandardInput();
     if (fd_ < 0) whyNot_ = CannotBeRead(errno);
 }
 
@@ -116,7 +114,7 @@ bool InputFile::Read(std::string& bytes, std::size_t count) {
 
 bool InputFile::ReadUpTo(char* into, std::size_t count, std::size_t& got) {
     while (got < count) {
-        const ssize_t read = ::read(fd_, into + got, count - got);
+        const auto read = ::read(fd_, into + got, std::min(count - got, kMostPerRead));
         if (read < 0 && errno == EINTR) continue;
         if (read < 0) {
             whyNot_ = CannotBeRead(errno);

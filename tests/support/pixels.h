@@ -18,6 +18,7 @@
 #include "platform/bmp/bmp.h"
 #include "platform/gdi.h"
 #include "platform/gdi/pixel_buffer.h"
+#include "tests/support/text.h"
 
 namespace test_support {
 
@@ -122,13 +123,13 @@ public:
         return WriteFile(name, platform::bmp::Encode24(ToImage(grid)));
     }
 
-    // Writes raw bytes as a file named `name` and returns its path.
+    // Writes raw bytes as a file named `name` and returns its path, in UTF-8.
     std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        const std::filesystem::path file = path_ / name;
+        const std::filesystem::path file = path_ / PathOfUtf8(name);
         std::ofstream out(file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
-        return file.string();
+        return Utf8(file);
     }
 
 private:

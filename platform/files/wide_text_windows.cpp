@@ -1,0 +1,23 @@
+// Text between UTF-8 and the system's UTF-16. Declared in platform/files/windows_calls.h, which
+// this file does not include: <windows.h> meets none of our headers.
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace platform::files::windows {
+
+bool Utf16FromUtf8(std::string_view utf8, std::wstring& wide) {
+    wide.clear();
+    if (utf8.empty()) return true;
+    const int bytes = static_cast<int>(utf8.size());
+    if (static_cast<std::size_t>(bytes) != utf8.size()) return false;
+    const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), bytes,
+                                          nullptr, 0);
+    if (units <= 0) return false;
+    wide.resize(static_cast<std::size_t>(units));
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), bytes, wide.data(),
+                               units) == units;
+}
+
+}  // namespace platform::files::windows

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The Windows calls that this library's Windows files make, each concern in a file of its own,
+// named above its declarations. Those files include <windows.h> and none of our headers, so that
+// its macros meet none of our names: their definitions and these declarations are kept in step
+// by hand. Paths here are the system's own, UTF-16.
+namespace platform::files::windows {
+
+// wide_text_windows.cpp: `utf8` as UTF-16; false when it is not UTF-8.
+bool Utf16FromUtf8(std::string_view utf8, std::wstring& wide);
+
+// file_identity_windows.cpp: what tells one file from another, its volume's serial number and
+// its index on the volume, from a handle to the file at `path` (links followed) or to the open
+// file `fd`. False when the system cannot tell.
+bool IdentityOfPath(const wchar_t* path, std::uint64_t& volume, std::uint64_t& index);
+bool IdentityOfDescriptor(int fd, std::uint64_t& volume, std::uint64_t& index);
+
+}  // namespace platform::files::windows
