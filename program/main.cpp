@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include "game/Form1.h"
 #include "game/controls.h"
 #include "platform/backends/backend_list.h"
+#include "platform/files/program_folder.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
 #include "platform/run_control.h"
@@ -16,14 +16,6 @@
 #include "program/start_up.h"
 
 namespace {
-
-// The executable's folder, with no separator at its end.
-std::string ExecutableFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) exe = std::filesystem::absolute(argv0, error);
-    return exe.parent_path().string();
-}
 
 // The backend to play in, or nothing with the reason why not.
 std::unique_ptr<platform::Backend> MakeBackend(const program::Options& options, std::string& whyNot) {
@@ -43,7 +35,7 @@ std::unique_ptr<platform::Backend> MakeBackend(const program::Options& options, 
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const std::string folder = ExecutableFolder(argv[0]);
+    const std::string folder = platform::files::ProgramFolder(argv[0]);
     const program::StartUpNeeds needs{
         .refusal = [](const program::Options&) -> std::optional<std::string> { return std::nullopt; },
         .makeBackend =

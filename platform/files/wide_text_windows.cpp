@@ -20,4 +20,16 @@ bool Utf16FromUtf8(std::string_view utf8, std::wstring& wide) {
                                units) == units;
 }
 
+std::string Utf8FromUtf16(std::wstring_view wide) {
+    std::string utf8;
+    const int units = static_cast<int>(wide.size());
+    if (units <= 0 || static_cast<std::size_t>(units) != wide.size()) return utf8;
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr,
+                                          nullptr);
+    if (bytes <= 0) return utf8;
+    utf8.resize(static_cast<std::size_t>(bytes));
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
+}
+
 }  // namespace platform::files::windows

@@ -12,11 +12,16 @@ namespace platform::files::windows {
 
 // wide_text_windows.cpp: `utf8` as UTF-16; false when it is not UTF-8.
 bool Utf16FromUtf8(std::string_view utf8, std::wstring& wide);
+// `wide` as UTF-8, an unpaired surrogate written as U+FFFD.
+std::string Utf8FromUtf16(std::wstring_view wide);
 
 // file_identity_windows.cpp: what tells one file from another, its volume's serial number and
 // its index on the volume, from a handle to the file at `path` (links followed) or to the open
 // file `fd`. False when the system cannot tell.
 bool IdentityOfPath(const wchar_t* path, std::uint64_t& volume, std::uint64_t& index);
 bool IdentityOfDescriptor(int fd, std::uint64_t& volume, std::uint64_t& index);
+
+// module_file_windows.cpp: the path of the program's executable file.
+std::wstring ModuleFileName();
 
 }  // namespace platform::files::windows
