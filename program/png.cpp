@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/files/output_file.h"
 #include "platform/png/png.h"
-#include "program/output_file.h"
 
 namespace program {
 
@@ -22,7 +22,7 @@ bool WritePng(const std::string& path, const platform::WindowImage& image, std::
         why = "cannot be written (" + std::string(std::strerror(errno)) + ")";
         return false;
     };
-    return WriteReplacing(path, write, whyNot);
+    return platform::files::WriteReplacing(path, write, whyNot);
 }
 
 }  // namespace program

@@ -5,12 +5,12 @@
 
 #include "program/asset_check.h"
 #include "program/key_file.h"
-#include "program/output_file.h"
 #include "program/quote.h"
 #include "program/ship_icon.h"
 #include "program/start_up_check.h"
 #include "program/stats.h"
 #include "program/version.h"
+#include "platform/files/output_file.h"
 #include "platform/gdi.h"
 #include "platform/host.h"
 #include "platform/run_control.h"
@@ -67,8 +67,9 @@ std::optional<int> StartUp(std::span<const std::string_view> args, const StartUp
     if (const std::optional<std::string> refusal = needs.refusal(options))
         return RefuseWithUsage(*refusal);
     const std::string& shot = options.screenshotFile;
-    if (const std::optional<std::string> why = shot.empty() ? std::nullopt : WhyNotWritable(shot))
-        return Refuse(Escaped(shot) + ": " + *why);
+    const std::optional<std::string> why =
+        shot.empty() ? std::nullopt : platform::files::WhyNotWritable(shot);
+    if (why) return Refuse(Escaped(shot) + ": " + *why);
     std::optional<platform::HostOptions> host = HostOptionsOf(options, error);
     if (!host) return Refuse(error);
     std::unique_ptr<platform::Backend> backend = needs.makeBackend(options, error);

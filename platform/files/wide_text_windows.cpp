@@ -32,4 +32,18 @@ std::string Utf8FromUtf16(std::wstring_view wide) {
     return utf8;
 }
 
+std::string SystemMessage(unsigned long code) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring_view words(text, length);
+    // The system ends its sentences with a full stop and a line break.
+    while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L'.'))
+        words.remove_suffix(1);
+    std::string message = words.empty() ? "error " + std::to_string(code) : Utf8FromUtf16(words);
+    LocalFree(text);
+    return message;
+}
+
 }  // namespace platform::files::windows

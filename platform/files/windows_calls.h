@@ -14,6 +14,8 @@ namespace platform::files::windows {
 bool Utf16FromUtf8(std::string_view utf8, std::wstring& wide);
 // `wide` as UTF-8, an unpaired surrogate written as U+FFFD.
 std::string Utf8FromUtf16(std::wstring_view wide);
+// The system's words for the error `code`, in UTF-8.
+std::string SystemMessage(unsigned long code);
 
 // file_identity_windows.cpp: what tells one file from another, its volume's serial number and
 // its index on the volume, from a handle to the file at `path` (links followed) or to the open
@@ -23,5 +25,9 @@ bool IdentityOfDescriptor(int fd, std::uint64_t& volume, std::uint64_t& index);
 
 // module_file_windows.cpp: the path of the program's executable file.
 std::wstring ModuleFileName();
+
+// move_over_windows.cpp: moves the file `from` to `to`, replacing what is there, once it is on
+// the disk: 0, or the system's error code.
+unsigned long MoveOver(const wchar_t* from, const wchar_t* to);
 
 }  // namespace platform::files::windows

@@ -1,4 +1,4 @@
-#include "program/output_file.h"
+#include "platform/files/output_file.h"
 
 #include <limits.h>
 #include <sys/stat.h>
@@ -8,18 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace program {
+#include "platform/files/paths.h"
+
+namespace platform::files {
 
 namespace {
 
 // Links followed before a chain counts as a loop, as the kernel counts them.
 constexpr int kMaxLinks = 40;
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string SystemReason() { return std::strerror(errno); }
 
@@ -119,4 +115,4 @@ bool WriteReplacing(const std::string& path,
     return false;
 }
 
-}  // namespace program
+}  // namespace platform::files
