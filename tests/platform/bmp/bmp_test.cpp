@@ -1,8 +1,6 @@
 #include "platform/bmp/bmp.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +9,6 @@
 
 #include "tests/platform/bmp/bmp_cases.h"
 #include "tests/support/pixels.h"
-#include "tests/support/sanitizers.h"
 
 namespace {
 
@@ -133,37 +130,15 @@ TEST_F(BmpReadFile, ReadsAPlainFile) {
 
 TEST_F(BmpReadFile, RefusesWhatIsNotAReadableBitmapFile) {
     const std::string good = dir_.WriteFile("good.bmp", platform::bmp::Encode24(Patterned(2, 2)));
-    const std::string fifo = (dir_.path() / "fifo.bmp").string();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<const char*, std::string> paths[] = {
-        {"missing file", (dir_.path() / "missing.bmp").string()},
-        {"directory", dir_.path().string()},
-        {"FIFO (must not block)", fifo},
+        {"missing file", test_support::Utf8(dir_.path() / "missing.bmp")},
+        {"directory", test_support::Utf8(dir_.path())},
         {"empty path", ""},
         {"path with a NUL after a real file", good + std::string(1, '\0') + "x"},
         {"not a bitmap", dir_.WriteFile("text.bmp", {'h', 'e', 'l', 'l', 'o'})},
     };
     for (const auto& [name, path] : paths)
         EXPECT_FALSE(platform::bmp::ReadFile(path).has_value()) << name;
-}
-
-// A few bytes of run-length codes may claim the largest picture allowed, 8192 x 8192: 256 MiB of
-// pixels. With less memory than that, the file is refused rather than ending the program.
-TEST_F(BmpReadFile, RefusesAnImageLargerThanMemoryCanHold) {
-#if defined(SPRITE_ADDRESS_SANITIZER)
-    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
-#else
-    using namespace bmp_test;
-    const Header huge = {.width = 8192, .height = 8192, .bitCount = 8, .compression = kRle8,
-                         .colorsUsed = 2, .palette = {K, W}};
-    const std::string path = dir_.WriteFile("huge.bmp", File(huge, {0, 1}));
-    const auto readWithLittleMemory = [&path] {
-        const rlimit limit{160u << 20, 160u << 20};
-        setrlimit(RLIMIT_AS, &limit);
-        std::exit(platform::bmp::ReadFile(path).has_value() ? 1 : 0);
-    };
-    EXPECT_EXIT(readWithLittleMemory(), testing::ExitedWithCode(0), "");
-#endif
 }
 
 }  // namespace

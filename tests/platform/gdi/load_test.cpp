@@ -56,8 +56,8 @@ TEST(LoadImage, FailsWithoutAnObject) {
     const std::size_t before = LiveGdiObjects();
     const test_support::TempDir dir;
     const std::string good = dir.WriteBitmap("good.bmp", test_support::PatternGrid(2, 2));
-    EXPECT_EQ(LoadImageA(0, (dir.path() / "missing.bmp").c_str(), IMAGE_BITMAP, 0, 0,
-                         LR_LOADFROMFILE), 0u);
+    const std::string missing = test_support::Utf8(dir.path() / "missing.bmp");
+    EXPECT_EQ(LoadImageA(0, missing.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0u);
     EXPECT_EQ(LoadImageA(0, dir.WriteFile("junk.bmp", {'B', 'M', 1, 2}).c_str(), IMAGE_BITMAP, 0,
                          0, LR_LOADFROMFILE), 0u);
     EXPECT_EQ(LoadImageA(0, nullptr, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0u);
