@@ -13,7 +13,7 @@
 #include "program/start_up.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
-#include "platform/web/page_files.h"
+#include "platform/web/page_calls.h"
 #include "platform/web/web_backend.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The page's side of the web backend (web_backend.cpp), included ahead of the program: the
-// window as Module.canvas, its pixels, the page's keys (key_input.js), the close request and the
-// waits.
+// window as the page's canvas, its pixels, the page's keys (key_input.js), the close request and
+// the waits. Module's members are named from module_names.js.
 //
 // The window's pixels (0x00RRGGBB, in the program's memory) reach the canvas only when the
 // browser is about to draw the page: flat out, many frames pass between two of the page's
@@ -10,8 +10,8 @@
 // A putImageData call costs about as much as converting and putting 2000 more pixels (Chromium).
 const kCallPixels = 2000;
 
-Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
-  const canvas = Module["canvas"];
+Module[kNames.openCanvasWindow] = (title, width, height, pixelsAddress, codes) => {
+  const canvas = Module[kNames.canvas];
   canvas.width = width;
   canvas.height = height;
   const context = canvas.getContext("2d");
@@ -42,7 +42,7 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
       convert(pixels, rect);
       context.putImageData(image, 0, 0, rect[0], rect[1], rect[2], rect[3]);
     }
-    if (pending.length > 0 && Module["onPresent"]) Module["onPresent"](frame);
+    if (pending.length > 0 && Module[kNames.onPresent]) Module[kNames.onPresent](frame);
     pending = [];
     area = 0;
     union = null;
@@ -72,10 +72,10 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
   canvas.addEventListener("contextrestored", onRestored);
 
   const events = [];
-  const stopKeys = Module["listenForKeys"](
+  const stopKeys = Module[kNames.listenForKeys](
       (down, code) => events.push([down ? codes.keyDown : codes.keyUp, code]));
-  Module["requestClose"] = () => events.push([codes.closeRequest, 0]);
-  if (Module["onWindowOpen"]) Module["onWindowOpen"](title, width, height);
+  Module[kNames.requestClose] = () => events.push([codes.closeRequest, 0]);
+  if (Module[kNames.onWindowOpen]) Module[kNames.onWindowOpen](title, width, height);
 
   return {
     queue,
@@ -87,7 +87,7 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
       stopKeys();
       // A listener left on the canvas would keep this instance of the program alive for good.
       canvas.removeEventListener("contextrestored", onRestored);
-      Module["requestClose"] = () => {};
+      Module[kNames.requestClose] = () => {};
     },
   };
 };
@@ -97,7 +97,7 @@ Module["openCanvasWindow"] = (title, width, height, pixelsAddress, codes) => {
 // a message to itself (45 us); a zero timeout would wait at least a few milliseconds.
 let frameChannel = null;
 let frameDone = null;
-Module["nextFrame"] = flatOut => new Promise(resolve => {
+Module[kNames.nextFrame] = flatOut => new Promise(resolve => {
   if (!flatOut) {
     requestAnimationFrame(() => resolve());
     return;
@@ -118,7 +118,7 @@ Module["nextFrame"] = flatOut => new Promise(resolve => {
 // rewinds the program returns at once. The program may end in the code it resumes: exit() reports
 // the status, then throws ExitStatus up to here, where that end is taken. Anything else thrown
 // goes on up.
-Module["resumeAfter"] = wait => Asyncify.handleSleep(wakeUp => wait().then(() => {
+Module[kNames.resumeAfter] = wait => Asyncify.handleSleep(wakeUp => wait().then(() => {
   try {
     wakeUp();
   } catch (thrown) {

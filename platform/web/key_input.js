@@ -1,5 +1,5 @@
 // The page's keys as the window's key events (web_backend.cpp): the keyboard and the page's
-// touch buttons (Module.keyButtons, each with its key code in data-key) feed one path, so the
+// touch buttons (kNames.keyButtons, each with its key code in data-key) feed one path, so the
 // game cannot tell a finger from a key.
 //
 // A key is down while anything holds it: the keyboard or any finger on its button. A page that
@@ -9,7 +9,7 @@
 const kScrollKeys = new Set([32, 33, 34, 35, 36, 37, 38, 39, 40]);
 
 // Calls report(down, code) as each key goes down or up; returns what stops listening.
-Module["listenForKeys"] = report => {
+Module[kNames.listenForKeys] = report => {
   const holders = new Map();  // key code -> who holds it: "keyboard" or a pointer's id
   const press = (code, holder) => {
     if (!holders.has(code)) holders.set(code, new Set());
@@ -44,7 +44,7 @@ Module["listenForKeys"] = report => {
   listen(window, "blur", releaseAll);
   listen(document, "visibilitychange", () => { if (document.hidden) releaseAll(); });
 
-  for (const button of Module["keyButtons"] || []) {
+  for (const button of Module[kNames.keyButtons] || []) {
     const code = Number(button.dataset.key);
     listen(button, "pointerdown", event => {
       event.preventDefault();

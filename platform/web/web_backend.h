@@ -10,12 +10,12 @@
 
 namespace platform::web {
 
-// The window as the page's canvas (Module.canvas): the window's pixels live in the program's
+// The window as the page's canvas (kNames.canvas): the window's pixels live in the program's
 // memory and each presented rectangle is put into the canvas. Keys come from the page's key
 // events as their key codes, which are the virtual-key codes; the page's Stop button queues a
-// close request (Module.requestClose).
+// close request (kNames.requestClose).
 //
-// Present also hands the browser its turn (Module.nextFrame): it returns at the next animation
+// Present also hands the browser its turn (kNames.nextFrame): it returns at the next animation
 // frame, so the game runs at the display's rate and pauses in a hidden tab, or, flat out, as
 // soon as the browser has run what else is due, so frames run as fast as they can while the
 // page stays alive.
@@ -38,12 +38,12 @@ public:
     bool WaitEvent(WindowEvent& event, std::chrono::steady_clock::time_point deadline) override;
     // 0: the host leaves the pacing to Present, which the browser paces.
     double RefreshRate() const override { return 0.0; }
-    // Shows `text` on the page in place of the canvas (Module.showMessage) and returns at once.
+    // Shows `text` on the page in place of the canvas (kNames.showMessage) and returns at once.
     void ShowMessage(const std::string& title, const std::string& text) override;
 
 private:
     // The canvas takes them at the browser's next frame and then tells the page
-    // (Module.onPresent) the number of the frame it shows: 0 for the form's own paint on
+    // (kNames.onPresent) the number of the frame it shows: 0 for the form's own paint on
     // showing, which comes before frame 1.
     void QueueRects(std::span<const Rect> rects);
 

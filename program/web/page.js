@@ -9,6 +9,7 @@
 import {fitCanvas} from "./fit.js";
 import {offerFullscreen} from "./fullscreen.js";
 import {createLoader} from "./loader.js";
+import {kNames} from "./module_names.js";
 import {kDidNotLoad, plainWords} from "./plain_words.js";
 
 const params = new URLSearchParams(location.search);
@@ -92,20 +93,20 @@ async function play() {
     return;
   }
   game = {
-    canvas,
-    keyButtons: [...document.querySelectorAll("button[data-key]")],
-    arguments: args.slice(),
-    preRun: [made => { if (keys !== null) made.FS.writeFile("/keys.txt", keys); }],
-    instantiateWasm: (imports, done) => {
+    [kNames.canvas]: canvas,
+    [kNames.keyButtons]: [...document.querySelectorAll("button[data-key]")],
+    [kNames.arguments]: args.slice(),
+    [kNames.preRun]: [made => { if (keys !== null) made[kNames.FS].writeFile("/keys.txt", keys); }],
+    [kNames.instantiateWasm]: (imports, done) => {
       WebAssembly.instantiate(program.module, imports)
           .then(instance => done(instance, program.module))
           .catch(error => end(1, "asteroids.wasm: " + error.message, kDidNotLoad));
       return {};
     },
-    fetchPageFile: name => loader.picture(name),
-    print: line => page.output.push(line),
-    printErr: line => page.errors.push(line),
-    onWindowOpen: title => {
+    [kNames.fetchPageFile]: name => loader.picture(name),
+    [kNames.print]: line => page.output.push(line),
+    [kNames.printErr]: line => page.errors.push(line),
+    [kNames.onWindowOpen]: title => {
       caption.textContent = title;
       element("loading").hidden = true;
       fit();
@@ -114,12 +115,12 @@ async function play() {
       stop.disabled = false;
       statusLine.textContent = "Playing.";
     },
-    onPresent: frame => {
+    [kNames.onPresent]: frame => {
       if (frame >= 1 && page.firstFrameMs === null) page.firstFrameMs = performance.now();
     },
-    showMessage: line => showProblem(plainWords(line, opened), line),
-    onExit: status => end(status),
-    onAbort: what => end(1, "The program stopped: " + what),
+    [kNames.showMessage]: line => showProblem(plainWords(line, opened), line),
+    [kNames.onExit]: status => end(status),
+    [kNames.onAbort]: what => end(1, "The program stopped: " + what),
   };
   try {
     program.make(game).catch(error => end(1, String(error)));
@@ -131,7 +132,7 @@ async function play() {
 stop.addEventListener("click", () => {
   stop.disabled = true;
   statusLine.textContent = "Stopping...";
-  game.requestClose();
+  game[kNames.requestClose]();
 });
 again.addEventListener("click", play);
 
