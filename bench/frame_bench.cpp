@@ -258,9 +258,9 @@ int main(int argc, char** argv) {
     argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (const std::optional<std::string> problem =
+    if (const std::optional<program::Refusal> problem =
             program::CheckAssets(FRAME_BENCH_ASSETS, {kScreenWidth, kScreenHeight})) {
-        std::fprintf(stderr, "frame_bench: %s\n", problem->c_str());
+        std::fprintf(stderr, "frame_bench: %s\n", problem->line.c_str());
         return 1;
     }
     std::string error;

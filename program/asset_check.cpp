@@ -65,15 +65,18 @@ std::string OverBudget(const std::string& path, Dimensions size, std::int64_t to
 }
 
 // Reads the rest of every picture and decodes it; when all are bitmaps, keeps them for
-// LoadImageA, else gives the line for the first that is not.
-std::optional<std::string> DecodeAndKeep(const std::string& folder, OpenPictures& pictures) {
+// LoadImageA, else refuses the first that is not.
+std::optional<Refusal> DecodeAndKeep(const std::string& folder, OpenPictures& pictures) {
     std::array<platform::bmp::Image, game::kAssets.size()> images;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         OpenPicture& picture = pictures[i];
         std::optional<platform::bmp::Image> image =
             platform::bmp::ReadRest(*picture.file, std::move(picture.bytes));
         picture.file.reset();
-        if (!image) return Escaped(game::PathIn(folder, game::kAssets[i])) + ": " + kNotABitmap;
+        const game::Asset& asset = game::kAssets[i];
+        if (!image)
+            return Refusal{RefusalKind::DamagedPicture, asset.file,
+                           Escaped(game::PathIn(folder, asset)) + ": " + kNotABitmap};
         images[i] = std::move(*image);
     }
     for (std::size_t i = 0; i < images.size(); ++i)
@@ -83,23 +86,30 @@ std::optional<std::string> DecodeAndKeep(const std::string& folder, OpenPictures
 
 }  // namespace
 
-std::optional<std::string> CheckAssets(const std::string& folder, platform::Size screen) {
+std::optional<Refusal> CheckAssets(const std::string& folder, platform::Size screen) {
     OpenPictures pictures;
     std::int64_t total = ScreenBytes(screen);
     std::size_t largest = 0;
     std::int64_t largestBytes = 0;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const game::Asset& asset = game::kAssets[i];
-        const std::string where = Escaped(game::PathIn(folder, asset)) + ": ";
-        if (auto why = Open(game::PathIn(folder, asset), pictures[i])) return where + *why;
-        if (auto why = WhyNoCells(asset, pictures[i].size)) return where + *why;
+        const auto refused = [&](RefusalKind kind, const std::string& why) {
+            return Refusal{kind, asset.file, Escaped(game::PathIn(folder, asset)) + ": " + why};
+        };
+        if (auto why = Open(game::PathIn(folder, asset), pictures[i]))
+            return refused(pictures[i].file->NotFound() ? RefusalKind::MissingPicture
+                                                        : RefusalKind::DamagedPicture,
+                           *why);
+        if (auto why = WhyNoCells(asset, pictures[i].size))
+            return refused(RefusalKind::DamagedPicture, *why);
         const std::int64_t bytes = PictureBytes(asset, pictures[i].size);
         total += bytes;
         if (bytes > largestBytes) largest = i, largestBytes = bytes;
     }
     if (total > kStartUpBudgetBytes)
-        return OverBudget(game::PathIn(folder, game::kAssets[largest]), pictures[largest].size,
-                          total);
+        return Refusal{RefusalKind::OverBudget, "",
+                       OverBudget(game::PathIn(folder, game::kAssets[largest]),
+                                  pictures[largest].size, total)};
     return DecodeAndKeep(folder, pictures);
 }
 

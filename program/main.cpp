@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::string folder = platform::files::ProgramFolder(argv[0]);
     const program::StartUpNeeds needs{
-        .refusal = [](const program::Options&) -> std::optional<std::string> { return std::nullopt; },
+        .refusal = [](const program::Options&) -> std::optional<program::Refusal> {
+            return std::nullopt;
+        },
         .makeBackend =
             MakeBackend,
         .pictureFolder = folder,

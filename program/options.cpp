@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "program/quote.h"
 
@@ -48,6 +49,12 @@ bool ParseScale(std::string_view text, std::optional<std::int32_t>& scale) {
     return true;
 }
 
+// Refuses `option` with `line`.
+std::nullopt_t Refused(Refusal& refusal, std::string_view option, std::string line) {
+    refusal = {RefusalKind::Option, std::string(option), std::move(line)};
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool ParsePositiveCount(std::string_view text, std::int64_t& value) {
@@ -56,16 +63,14 @@ bool ParsePositiveCount(std::string_view text, std::int64_t& value) {
     return status == std::errc{} && last == end && value > 0;
 }
 
-std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error) {
+std::optional<Options> ParseOptions(std::span<const std::string_view> args, Refusal& refusal) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool takesValue = arg == "--frames" || arg == "--keys" || arg == "--screenshot" ||
                                 arg == "--fps" || arg == "--scale";
-        if (takesValue && i + 1 == args.size()) {
-            error = std::string(arg) + " needs a value";
-            return std::nullopt;
-        }
+        if (takesValue && i + 1 == args.size())
+            return Refused(refusal, arg, std::string(arg) + " needs a value");
         const std::string_view value = takesValue ? args[++i] : std::string_view{};
         if (arg == "--help" || arg == "-h") {
             options.help = true;
@@ -78,30 +83,24 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--frames") {
-            if (!ParsePositiveCount(value, options.frames)) {
-                error = "--frames needs a whole number above 0, not " + Quoted(value);
-                return std::nullopt;
-            }
+            if (!ParsePositiveCount(value, options.frames))
+                return Refused(refusal, arg,
+                               "--frames needs a whole number above 0, not " + Quoted(value));
         } else if (arg == "--fps") {
-            if (!ParseRate(value, options.fps)) {
-                error = "--fps needs 0 or a number of at least 0.01, not " + Quoted(value);
-                return std::nullopt;
-            }
+            if (!ParseRate(value, options.fps))
+                return Refused(refusal, arg,
+                               "--fps needs 0 or a number of at least 0.01, not " + Quoted(value));
         } else if (arg == "--scale") {
-            if (!ParseScale(value, options.scale)) {
-                error = "--scale needs auto or a whole number from 1 to " +
-                        std::to_string(kLargestScale) + ", not " + Quoted(value);
-                return std::nullopt;
-            }
+            if (!ParseScale(value, options.scale))
+                return Refused(refusal, arg,
+                               "--scale needs auto or a whole number from 1 to " +
+                                   std::to_string(kLargestScale) + ", not " + Quoted(value));
         } else if (arg == "--keys" || arg == "--screenshot") {
-            if (value.empty()) {
-                error = std::string(arg) + " needs a file name";
-                return std::nullopt;
-            }
+            if (value.empty())
+                return Refused(refusal, arg, std::string(arg) + " needs a file name");
             (arg == "--keys" ? options.keysFile : options.screenshotFile) = value;
         } else {
-            error = "unknown option " + Quoted(arg);
-            return std::nullopt;
+            return Refused(refusal, arg, "unknown option " + Quoted(arg));
         }
     }
     return options;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "program/refusal.h"
+
 namespace program {
 
 // The command line: extras around the game, none of which changes the game itself.
@@ -22,9 +24,9 @@ struct Options {
     std::optional<double> fps;  // nothing: the display's refresh rate (headless: unpaced); 0: unpaced
 };
 
-// The options in `args` (the program's name left out); nothing, with the reason, when they are
-// not understood.
-std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error);
+// The options in `args` (the program's name left out); nothing, with the refusal of the option
+// at fault, when they are not understood.
+std::optional<Options> ParseOptions(std::span<const std::string_view> args, Refusal& refusal);
 
 std::string_view Usage();
 

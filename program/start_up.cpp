@@ -19,20 +19,39 @@ namespace program {
 
 namespace {
 
-int RefuseWithUsage(const std::string& line) {
-    std::fprintf(stderr, "asteroids: %s\n\n%s", line.c_str(), Usage().data());
+void Tell(const StartUpNeeds& needs, const Refusal& refusal) {
+    if (needs.onRefusal) needs.onRefusal(refusal.kind, refusal.about);
+}
+
+int Refuse(const StartUpNeeds& needs, const Refusal& refusal) {
+    Tell(needs, refusal);
+    return program::Refuse(refusal.line);
+}
+
+int RefuseWithUsage(const StartUpNeeds& needs, const Refusal& refusal) {
+    Tell(needs, refusal);
+    std::fprintf(stderr, "asteroids: %s\n\n%s", refusal.line.c_str(), Usage().data());
     return kUsageError;
 }
 
-// The host's options, or nothing with the line refusing the key file.
-std::optional<platform::HostOptions> HostOptionsOf(const Options& options, std::string& error) {
+// The host's options, or nothing with the refusal of the key file.
+std::optional<platform::HostOptions> HostOptionsOf(const Options& options,
+                                                   const StartUpNeeds& needs, Refusal& refusal) {
     platform::HostOptions host;
     host.closeAfterFrames = options.frames;
     host.framesPerSecond = options.fps;
-    host.checkBeforeShow = StartUpHoles;
+    host.checkBeforeShow = [onRefusal = needs.onRefusal] {
+        std::string line = StartUpHoles();
+        if (!line.empty() && onRefusal) onRefusal(RefusalKind::OutOfMemory, "");
+        return line;
+    };
     if (!options.keysFile.empty()) {
+        std::string error;
         auto keys = ReadKeyFile(options.keysFile, error);
-        if (!keys) return std::nullopt;
+        if (!keys) {
+            refusal = {RefusalKind::Option, "--keys", error};
+            return std::nullopt;
+        }
         host.keys = std::move(*keys);
     }
     return host;
@@ -52,9 +71,9 @@ int FailOutput(const std::string& line) {
 
 std::optional<int> StartUp(std::span<const std::string_view> args, const StartUpNeeds& needs,
                            Options& options) {
-    std::string error;
-    std::optional<Options> parsed = ParseOptions(args, error);
-    if (!parsed) return RefuseWithUsage(error);
+    Refusal refusal{};
+    std::optional<Options> parsed = ParseOptions(args, refusal);
+    if (!parsed) return RefuseWithUsage(needs, refusal);
     options = std::move(*parsed);
     if (options.help) {
         std::printf("%s", Usage().data());
@@ -64,20 +83,22 @@ std::optional<int> StartUp(std::span<const std::string_view> args, const StartUp
         std::printf("%s\n", VersionLine().data());
         return 0;
     }
-    if (const std::optional<std::string> refusal = needs.refusal(options))
-        return RefuseWithUsage(*refusal);
+    if (const std::optional<Refusal> notHonoured = needs.refusal(options))
+        return RefuseWithUsage(needs, *notHonoured);
     const std::string& shot = options.screenshotFile;
     const std::optional<std::string> why =
         shot.empty() ? std::nullopt : platform::files::WhyNotWritable(shot);
-    if (why) return Refuse(Escaped(shot) + ": " + *why);
-    std::optional<platform::HostOptions> host = HostOptionsOf(options, error);
-    if (!host) return Refuse(error);
-    std::unique_ptr<platform::Backend> backend = needs.makeBackend(options, error);
-    if (!backend) return Refuse(error);
+    if (why)
+        return Refuse(needs, {RefusalKind::Option, "--screenshot", Escaped(shot) + ": " + *why});
+    std::optional<platform::HostOptions> host = HostOptionsOf(options, needs, refusal);
+    if (!host) return Refuse(needs, refusal);
+    std::string whyNoWindow;
+    std::unique_ptr<platform::Backend> backend = needs.makeBackend(options, whyNoWindow);
+    if (!backend) return Refuse(whyNoWindow);
     platform::App::SetPath(needs.pictureFolder);
-    if (const std::optional<std::string> problem =
+    if (const std::optional<Refusal> problem =
             CheckAssets(platform::App::Path(), backend->ScreenSize()))
-        return Refuse(*problem);
+        return Refuse(needs, *problem);
     backend->SetIcon(ShipIcon(platform::App::Path()));
     platform::InstallBackend(std::move(backend));
     platform::ConfigureHost(std::move(*host));

@@ -23,14 +23,24 @@ constexpr const char* kFolder = "/game";
 
 // The page always plays in its canvas, at the largest whole scale that fits, and either at the
 // display's rate or flat out.
-std::optional<std::string> NotInThePage(const program::Options& options) {
-    if (options.headless) return "--headless: the page plays in its canvas";
-    if (!options.screenshotFile.empty()) return "--screenshot: the page writes no files";
-    if (options.scale) return "--scale: the page shows the largest whole scale that fits";
-    if (options.fullscreen) return "--fullscreen: the page plays in its canvas";
+std::optional<program::Refusal> NotInThePage(const program::Options& options) {
+    const auto refused = [](const char* option, const char* why) {
+        return program::Refusal{program::RefusalKind::Option, option,
+                                std::string(option) + ": " + why};
+    };
+    if (options.headless) return refused("--headless", "the page plays in its canvas");
+    if (!options.screenshotFile.empty())
+        return refused("--screenshot", "the page writes no files");
+    if (options.scale) return refused("--scale", "the page shows the largest whole scale that fits");
+    if (options.fullscreen) return refused("--fullscreen", "the page plays in its canvas");
     if (options.fps && *options.fps != 0.0)
-        return "--fps: the page runs at the display's rate, or flat out with 0";
+        return refused("--fps", "the page runs at the display's rate, or flat out with 0");
     return std::nullopt;
+}
+
+// The page says a refusal in its own words, by its kind.
+void TellThePage(program::RefusalKind kind, const std::string& about) {
+    platform::web::ReportRefusal(program::NameOf(kind), about);
 }
 
 std::unique_ptr<platform::Backend> MakeBackend(const program::Options& options, std::string&) {
@@ -54,8 +64,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     // Here, in main, the program may wait for the browser; the start-up does not.
     FetchPictures();
-    const program::StartUpNeeds needs{
-        .refusal = NotInThePage, .makeBackend = MakeBackend, .pictureFolder = kFolder};
+    const program::StartUpNeeds needs{.refusal = NotInThePage,
+                                      .makeBackend = MakeBackend,
+                                      .pictureFolder = kFolder,
+                                      .onRefusal = TellThePage};
     program::Options options;
     if (const std::optional<int> status = program::StartUp(args, needs, options)) End(*status);
 

@@ -17,8 +17,10 @@ constexpr std::size_t kPiece = std::size_t{64} << 10;
 // The most one read asks for: every system reads this much in one call.
 constexpr std::size_t kMostPerRead = std::size_t{1} << 30;
 
+constexpr const char* kNotFound = "not found";
+
 std::string CannotBeRead(int error) {
-    if (error == ENOENT || error == ENOTDIR) return "not found";
+    if (error == ENOENT || error == ENOTDIR) return kNotFound;
     return std::string("cannot be read (") + std::strerror(error) + ")";
 }
 
@@ -85,6 +87,8 @@ InputFile::InputFile(StandardInput) {
     fd_ = DuplicateStandardInput();
     if (fd_ < 0) whyNot_ = CannotBeRead(errno);
 }
+
+bool InputFile::NotFound() const { return !IsOpen() && whyNot_ == kNotFound; }
 
 InputFile::~InputFile() {
     if (fd_ >= 0) close(fd_);

@@ -21,6 +21,8 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& WhyNot() const { return whyNot_; }
+    // Whether it was not opened because there is no such file.
+    bool NotFound() const;
     // The length of a regular file when it was opened; 0 for a stream.
     std::size_t Size() const { return size_; }
 

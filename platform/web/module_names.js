@@ -22,6 +22,9 @@ export const kNames = Object.freeze({
   onWindowOpen: "onWindowOpen",        // (title, width, height): the window has opened
   onPresent: "onPresent",              // (frame): the canvas shows that frame; 0, the first paint
   showMessage: "showMessage",          // (line): a host error's line, to show in place of the canvas
+  onRefusal: "onRefusal",              // (kind, about): why the program will not play, before its
+                                       // line: the program's name for the kind, and the option or
+                                       // file it is about
 
   // The program gives it; the page calls it.
   requestClose: "requestClose",        // (): asks the window to close, as its close box would

@@ -55,6 +55,10 @@ EM_JS(void, web_fetch_files, (const char* const* names, int count, const char* f
 EM_JS(void, web_show_message, (const char* text), {
     if (Module[kNames.showMessage]) Module[kNames.showMessage](UTF8ToString(text));
 });
+
+EM_JS(void, web_report_refusal, (const char* kind, const char* about), {
+    if (Module[kNames.onRefusal]) Module[kNames.onRefusal](UTF8ToString(kind), UTF8ToString(about));
+});
 // clang-format on
 
 namespace platform::web {
@@ -92,5 +96,9 @@ void FetchPageFiles(const std::vector<std::string>& names, const std::string& fo
 }
 
 void ShowPageMessage(const std::string& line) { web_show_message(line.c_str()); }
+
+void ReportRefusal(const std::string& kind, const std::string& about) {
+    web_report_refusal(kind.c_str(), about.c_str());
+}
 
 }  // namespace platform::web

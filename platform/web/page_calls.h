@@ -36,5 +36,8 @@ void FetchPageFiles(const std::vector<std::string>& names, const std::string& fo
 
 // A host error's line, for the page to show in place of the canvas; returns at once.
 void ShowPageMessage(const std::string& line);
+// Why the program will not play, told before it writes its line: the program's name for the
+// kind, and what it is about.
+void ReportRefusal(const std::string& kind, const std::string& about);
 
 }  // namespace platform::web

@@ -55,7 +55,7 @@ function showProblem(plain, line) {
 }
 
 // `plain` and `line` say why, when the program has not said it already.
-function end(status, line = page.errors.join("\n"), plain = plainWords(line, opened)) {
+function end(status, line = page.errors.join("\n"), plain = plainWords(refused, opened)) {
   if (page.state === "ended") return;
   page.state = "ended";
   page.status = status;
@@ -75,11 +75,13 @@ if (params.has("fps")) args.push("--fps", params.get("fps"));
 
 let game = null;  // the program's instance that plays now, once it is made
 let opened = false;  // whether its window has opened
+let refused = null;  // why it will not play, as it told: {kind, about}
 
 async function play() {
   Object.assign(page, {state: "loading", status: null, output: [], errors: [], firstFrameMs: null});
   game = null;
   opened = false;
+  refused = null;
   again.hidden = true;
   element("message").hidden = true;
   element("loading").hidden = false;
@@ -118,7 +120,8 @@ async function play() {
     [kNames.onPresent]: frame => {
       if (frame >= 1 && page.firstFrameMs === null) page.firstFrameMs = performance.now();
     },
-    [kNames.showMessage]: line => showProblem(plainWords(line, opened), line),
+    [kNames.showMessage]: line => showProblem(plainWords(null, opened), line),
+    [kNames.onRefusal]: (kind, about) => { refused = {kind, about}; },
     [kNames.onExit]: status => end(status),
     [kNames.onAbort]: what => end(1, "The program stopped: " + what),
   };

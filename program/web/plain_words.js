@@ -1,26 +1,26 @@
-// What stopped the game, said in plain words from the program's own line (which the page shows
-// beneath).
+// What stopped the game, in plain words: the program's refusal to play by its kind, else what the
+// page saw. The page shows the program's own line beneath.
 export const kDidNotLoad = "The game could not start: its program did not load.";
 export const kStoppedStarting = "The game could not start: its program stopped as it started.";
 export const kStoppedPlaying = "The game stopped because of an error in its program.";
 
-// `said`: what the program wrote, its first line the reason; `opened`: whether the game's window
-// had opened.
-export function plainWords(said, opened) {
-  const line = said.split("\n")[0];
-  if (/above its budget/.test(line))
-    return "The game could not start: it would need more memory than it may take.";
-  const picture = line.match(/^asteroids: \/game\/([^:]+): (.*)$/);
-  if (picture) {
-    const [, name, why] = picture;
-    const problem = why === "not found" ? "is missing from this site" : "cannot be used";
-    return `The game could not start: the picture ${name} ${problem}.`;
-  }
-  if (/could not be made at start-up/.test(line))
-    return "The game could not start: the browser gave it too little memory.";
-  const setting = line.match(/^asteroids: (?:--(\w+)|\/(keys)\.txt)/);
-  if (setting)
-    return `The game could not start: the setting ${setting[1] || setting[2]} in the page's ` +
-           "address is not one it can take.";
+const couldNotStart = why => `The game could not start: ${why}.`;
+
+// By the program's names for its kinds of refusal: what each says of what it is about, an option
+// (the page's setting of the same name) or a picture's file.
+const kRefusals = {
+  "option": option => couldNotStart(`the setting ${option.replace(/^--/, "")} in the page's ` +
+                                    "address is not one it can take"),
+  "missing picture": file => couldNotStart(`the picture ${file} is missing from this site`),
+  "damaged picture": file => couldNotStart(`the picture ${file} cannot be used`),
+  "over budget": () => couldNotStart("it would need more memory than it may take"),
+  "out of memory": () => couldNotStart("the browser gave it too little memory"),
+};
+
+// `refusal`: the kind and what it is about, as the program told them ({kind, about}), or null;
+// `opened`: whether the game's window had opened.
+export function plainWords(refusal, opened) {
+  const words = refusal && kRefusals[refusal.kind];
+  if (words) return words(refusal.about);
   return opened ? kStoppedPlaying : kStoppedStarting;
 }

@@ -95,7 +95,9 @@ TEST(Game, PlaysThePicturesItsCheckReadWithoutReadingTheFilesAgain) {
     GameRun checked;
     checked.prepare = [&folder](HeadlessBackend& window) {
         folder = platform::App::Path();
-        ASSERT_EQ(program::CheckAssets(folder, window.ScreenSize()), std::nullopt);
+        const std::optional<program::Refusal> refusal =
+            program::CheckAssets(folder, window.ScreenSize());
+        ASSERT_FALSE(refusal) << refusal->line;
         for (const game::Asset& asset : game::kAssets)
             std::filesystem::remove(game::PathIn(folder, asset));
     };

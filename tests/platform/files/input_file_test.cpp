@@ -70,6 +70,7 @@ TEST(InputFile, RefusesWhatItDoesNotReadWithTheReason) {
         const InputFile file(c.path, c.kinds);
         EXPECT_FALSE(file.IsOpen()) << c.name;
         EXPECT_EQ(file.WhyNot(), c.whyNot) << c.name;
+        EXPECT_EQ(file.NotFound(), file.WhyNot() == "not found") << c.name;
     }
 }
 
