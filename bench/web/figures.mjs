@@ -31,7 +31,7 @@ for (const name of names) engines.push(await launchEngine(name));
 async function flatOut(engine) {
   const page = await engine.open(`${origin}/?fps=0&frames=${frames}&stats`, {width: 1280, height: 800});
   try {
-    await page.waitFor(() => window.asteroids.state === "ended", 120000);
+    await page.waitFor(() => window.asteroids.state === "ended", {ms: 120000});
     return await page.evaluate(() => window.asteroids.output.join("\n"));
   } finally {
     await page.close();

@@ -15,17 +15,12 @@ function chromiumPath() {
 const quiet = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--no-first-run", "--disable-quic", "--disable-gpu"];
 
-// A browser whose contexts can take a device's viewport, pixel ratio and touch screen
-// (browser.newContext({viewport, deviceScaleFactor, hasTouch, isMobile})).
-export function launchChromium() {
-  return chromium.launch({executablePath: chromiumPath(), headless: true,
-                          chromiumSandbox: process.getuid?.() !== 0, args: quiet});
-}
-
-// A browser with a fresh profile; close() ends it and removes the profile.
-export async function launchBrowser() {
+// A browser with a fresh profile, its context made with `device` (deviceScaleFactor, hasTouch,
+// isMobile); close() ends it and removes the profile.
+export async function launchBrowser(device = {}) {
   const profile = mkdtempSync(join(tmpdir(), "asteroids-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
+    ...device,
     executablePath: chromiumPath(),
     headless: true,
     // Chromium will not start its sandbox as root; everyone else keeps it.

@@ -2,17 +2,21 @@
 // through playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK's
 // MiniBrowser through its WebKitWebDriver and selenium-webdriver, in an Xvfb of its own.
 //
-// launchEngine(name, {phone}) gives {name, runsFirst, touches, open(url, window), close()}; open
-// gives a page with evaluate(fn, arg), waitFor(fn, ms), keyDown(key), keyUp(key), click(selector),
-// problems() (the console errors and uncaught exceptions so far) and close(), and where touches
-// holds touchStart(selector) (a finger on the element's centre) and touchEnd(). `window` is
-// {width, height} and, where runsFirst holds, first: a function that runs before the page's own
-// scripts. Keys are named "ArrowLeft", "ArrowRight" and "Space".
+// launchEngine(name, {phone, ratio}) gives {name, runsFirst, touches, open(url, window), close()};
+// open gives a page with evaluate(fn, arg), waitFor(fn, {arg, ms}), keyDown(key), keyUp(key),
+// click(selector), problems() (the console errors and uncaught exceptions so far) and close(),
+// and where touches holds touchStart(selector) (a finger on the element's centre) and touchEnd().
+// `window` is {width, height} and, where runsFirst holds, first: a function that runs before the
+// page's own scripts. Keys are named "ArrowLeft", "ArrowRight", "Space" and "F". `ratio` is the
+// device pixels per CSS pixel, 1 unless told (a phone's: 3).
 //
-// A phone is the browser's own emulation of one where its driver has it: Firefox gives a touch
-// screen at three device pixels per CSS pixel; WebKitGTK's driver has no touch, so its phone is a
-// phone-sized window at three device pixels per CSS pixel (no narrower than its browser's 447).
-// Chromium's persistent context cannot be made one.
+// Where only Chromium can do a thing, Chromium's engine and pages give the way through to
+// Playwright: the engine's playwright is its browser context (its DevTools sessions, its offline
+// mode, its responses), a page's playwright is the Playwright page.
+//
+// A phone is the browser's own emulation of one where its driver has it: Chromium and Firefox give
+// a touch screen; WebKitGTK's driver has no touch, so its phone is a phone-sized window (no
+// narrower than its browser's 447).
 import {execFileSync, spawn} from "node:child_process";
 import {createServer} from "node:net";
 
@@ -28,9 +32,9 @@ export function enginesToTest() {
   return named;
 }
 
-export async function launchEngine(name, {phone = false} = {}) {
+export async function launchEngine(name, {phone = false, ratio = phone ? 3 : 1} = {}) {
   const launch = {chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit}[name];
-  return {name, ...await launch(phone)};
+  return {name, ...await launch(phone, ratio)};
 }
 
 // Polls `read` until it gives a true value; throws once `ms` have passed without one.
@@ -44,11 +48,12 @@ async function until(read, what, ms) {
   }
 }
 
-// The parts of a page that every driver gives the same way.
+// The parts of a page that every driver gives the same way: waitFor polls fn(arg) until it
+// gives a true value, and throws once `ms` have passed without one.
 function page({evaluate, ...rest}) {
   return {
     evaluate,
-    waitFor: (fn, ms = 30000) => until(() => evaluate(fn), String(fn), ms),
+    waitFor: (fn, {arg, ms = 30000} = {}) => until(() => evaluate(fn, arg), String(fn), ms),
     ...rest,
   };
 }
@@ -62,37 +67,55 @@ function watchProblems(tab) {
   return problems;
 }
 
-async function launchChromium() {
-  const browser = await launchBrowser();
+// The centre of the element that `selector` finds, in CSS pixels of the viewport.
+const centreOf = (evaluate, selector) => evaluate(selector => {
+  const box = document.querySelector(selector).getBoundingClientRect();
+  return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+}, selector);
+
+// Playwright names F by its character.
+const kPlaywrightKeys = {F: "f"};
+
+async function launchChromium(phone, ratio) {
+  const browser = await launchBrowser({deviceScaleFactor: ratio, hasTouch: phone, isMobile: phone});
+  const context = browser.context;
   return {
-    // A persistent context's pages cannot be made phones: Chromium's phone tests are its own.
     runsFirst: true,
+    touches: phone,
+    playwright: context,
     async open(url, {width, height, first = null}) {
-      const tab = await browser.context.newPage();
+      const tab = await context.newPage();
       await tab.setViewportSize({width, height});
       if (first) await tab.addInitScript(first);
       const problems = watchProblems(tab);
       await tab.goto(url);
+      const evaluate = (fn, arg) => tab.evaluate(fn, arg);
+      // Playwright taps but does not hold a finger down: DevTools' touch input does.
+      const touch = phone ? await context.newCDPSession(tab) : null;
       return page({
-        evaluate: (fn, arg) => tab.evaluate(fn, arg),
-        keyDown: key => tab.keyboard.down(key),
-        keyUp: key => tab.keyboard.up(key),
+        evaluate,
+        keyDown: key => tab.keyboard.down(kPlaywrightKeys[key] ?? key),
+        keyUp: key => tab.keyboard.up(kPlaywrightKeys[key] ?? key),
         click: selector => tab.click(selector),
+        touchStart: async selector => touch.send("Input.dispatchTouchEvent",
+            {type: "touchStart", touchPoints: [await centreOf(evaluate, selector)]}),
+        touchEnd: () => touch.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []}),
         problems: async () => [...problems],
         close: () => tab.close(),
+        playwright: tab,
       });
     },
     close: () => browser.close(),
   };
 }
 
-// Puppeteer over BiDi names Space by its character.
-const kPuppeteerKeys = {Space: " "};
+// Puppeteer over BiDi names Space and F by their characters.
+const kPuppeteerKeys = {Space: " ", F: "f"};
 
 // Over BiDi the viewport takes no touch screen: Firefox's own settings make its pointer coarse.
 const kFirefoxPhone = {"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1};
 
-async function launchFirefox(phone) {
+async function launchFirefox(phone, ratio) {
   const {default: puppeteer} = await import("puppeteer-core");
   const browser = await puppeteer.launch({
     browser: "firefox", protocol: "webDriverBiDi", headless: true,
@@ -104,7 +127,7 @@ async function launchFirefox(phone) {
     touches: phone,
     async open(url, {width, height, first = null}) {
       const tab = await browser.newPage();
-      await tab.setViewport({width, height, deviceScaleFactor: phone ? 3 : 1});
+      await tab.setViewport({width, height, deviceScaleFactor: ratio});
       if (first) await tab.evaluateOnNewDocument(first);
       const problems = watchProblems(tab);
       await tab.goto(url);
@@ -165,12 +188,11 @@ async function startWebKitDriver(display, scale) {
 }
 
 // MiniBrowser runs one window: each page is opened in it, and the next one replaces it.
-async function launchWebKit(phone) {
+async function launchWebKit(phone, ratio) {
   const {Builder, Key} = await import("selenium-webdriver");
-  const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, Space: Key.SPACE};
-  const scale = phone ? 3 : 1;
+  const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, Space: Key.SPACE, F: "f"};
   const x = await startXvfb();
-  const server = await startWebKitDriver(x.display, scale);
+  const server = await startWebKitDriver(x.display, ratio);
   const driver = await new Builder().usingServer(server.address).withCapabilities({
     browserName: "MiniBrowser",
     "webkitgtk:browserOptions": {binary: webKitBrowser(), args: ["--automation"]},

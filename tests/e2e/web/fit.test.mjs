@@ -1,12 +1,10 @@
 // The canvas fills its room: at a whole number of device pixels per game pixel where that fills
-// at least 90 % of the room, otherwise at the largest size that fits; always pixelated.
+// at least 90 % of the room, otherwise at the largest size that fits; always pixelated. In
+// Debian's headless Chromium, at one and at two device pixels per CSS pixel.
 import assert from "node:assert/strict";
-import {test} from "node:test";
+import {describe, test} from "node:test";
 
-import {launchChromium} from "./browser.mjs";
-import {open, readUntil, running, servedSite} from "./helpers.mjs";
-
-const served = servedSite(launchChromium);
+import {onPage, readUntil, running, servedSite} from "./helpers.mjs";
 
 // `scale`: the whole number of device pixels per game pixel, or "fills" for the largest size
 // that fits, which meets the room's edges across or down.
@@ -27,24 +25,27 @@ function fits({box, width, height}, room, ratio, scale) {
          (meets(box.width, room.width) || meets(box.height, room.height));
 }
 
-test("the canvas fills its room at a whole scale where that fills 90 % of it, else as large as fits", async () => {
-  for (const {width, height, ratio, scale} of kCases) {
-    const name = `${width} x ${height} at ${ratio}`;
-    const context =
-        await served.browser.newContext({viewport: {width, height}, deviceScaleFactor: ratio});
-    const {page, problems} = await open(context, `${served.origin}/`);
-    await running(page);
-    const read = () => page.evaluate(() => {
-      const canvas = document.getElementById("window");
-      return {box: canvas.getBoundingClientRect().toJSON(), width: canvas.width, height: canvas.height,
-              room: document.getElementById("room").getBoundingClientRect().toJSON(),
-              rendering: getComputedStyle(canvas).imageRendering};
+for (const ratio of new Set(kCases.map(c => c.ratio))) {
+  describe(`at ${ratio} device pixels per CSS pixel`, () => {
+    const served = servedSite("chromium", {ratio});
+
+    test("the canvas fills its room at a whole scale where that fills 90 % of it, else as large as fits", async () => {
+      for (const {width, height, scale} of kCases.filter(c => c.ratio === ratio)) {
+        const name = `${width} x ${height} at ${ratio}`;
+        await onPage(served, "", async page => {
+          await running(page);
+          const read = () => page.evaluate(() => {
+            const canvas = document.getElementById("window");
+            return {box: canvas.getBoundingClientRect().toJSON(), width: canvas.width, height: canvas.height,
+                    room: document.getElementById("room").getBoundingClientRect().toJSON(),
+                    rendering: getComputedStyle(canvas).imageRendering};
+          });
+          const shown = await readUntil(read, shown => fits(shown, shown.room, ratio, scale));
+          assert.ok(fits(shown, shown.room, ratio, scale),
+                    `${name}: ${shown.box.width} x ${shown.box.height} in ${shown.room.width} x ${shown.room.height}`);
+          assert.equal(shown.rendering, "pixelated", name);
+        }, {window: {width, height}});
+      }
     });
-    const shown = await readUntil(read, shown => fits(shown, shown.room, ratio, scale));
-    assert.ok(fits(shown, shown.room, ratio, scale),
-              `${name}: ${shown.box.width} x ${shown.box.height} in ${shown.room.width} x ${shown.room.height}`);
-    assert.equal(shown.rendering, "pixelated", name);
-    assert.deepEqual(problems, [], name);
-    await context.close();
-  }
-});
+  });
+}

@@ -1,12 +1,15 @@
-// What the browser tests share: the served site, the native program's screenshots, opening the
-// page and waiting for its states, reading its canvas, and the ship on it.
+// What the browser tests share, over the engine adapter's pages (engines.mjs): the served site,
+// the native program's screenshots, opening the page and waiting for its states, reading it and
+// its canvas, and the ship on it.
+import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {mkdtempSync, rmSync, writeFileSync} from "node:fs";
+import {cpSync, mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
 import {after, before} from "node:test";
 
 import {serve} from "../../../scripts/static_server.mjs";
+import {launchEngine} from "./engines.mjs";
 import {canvasPicture, readPng} from "./images.mjs";
 import {shipSheet} from "./ship.mjs";
 
@@ -14,27 +17,57 @@ export const site = resolve(process.env.WEB_SITE || "build-web");
 export const native = resolve(process.env.NATIVE_ASTEROIDS || "build/program/asteroids");
 
 // The bound on every wait for a state of the page.
-export const kWaitMs = 20000;
+export const kWaitMs = 30000;
+export const kDesk = {width: 1280, height: 800};
 
 // A scratch folder, removed by the caller.
 export const makeScratch = () => mkdtempSync(join(tmpdir(), "asteroids-web-test-"));
 
-// For a test file: before its tests, a browser from `launch` and the site served on 127.0.0.1;
-// after them, both gone and `scratch`, if given, removed. The fields are set once tests run.
-export function servedSite(launch, scratch = null) {
-  const served = {browser: null, origin: null};
+// A server on 127.0.0.1 of `folder`, with its origin.
+export async function serveFolder(folder) {
+  const server = await serve(folder);
+  return {server, origin: `http://127.0.0.1:${server.address().port}`};
+}
+
+// A copy of the site in `scratch`/`name`, less the files whose names end as `remove` does and
+// with `write` ([name, text]) written, served on 127.0.0.1.
+export function serveCopy(scratch, name, {remove = null, write = null}) {
+  const copy = join(scratch, name);
+  cpSync(site, copy, {recursive: true, filter: from => !remove || !from.endsWith(remove)});
+  if (write) writeFileSync(join(copy, write[0]), write[1]);
+  return serveFolder(copy);
+}
+
+// For a test file or suite: before its tests, the engine `name` launched with `options` and the
+// site served; after them, both gone and `scratch`, if given, removed. The fields are set once
+// tests run.
+export function servedSite(name, options = {}, scratch = null) {
+  const served = {engine: null, origin: null};
   let server;
   before(async () => {
-    served.browser = await launch();
-    server = await serve(site);
-    served.origin = `http://127.0.0.1:${server.address().port}`;
+    served.engine = await launchEngine(name, options);
+    ({server, origin: served.origin} = await serveFolder(site));
   });
   after(async () => {
-    await served.browser?.close();
+    await served.engine?.close();
     server?.close();
     if (scratch) rmSync(scratch, {recursive: true, force: true});
   });
   return served;
+}
+
+// Opens the page at `query` in `served`'s engine, runs `check` on it, then asserts that nothing
+// was reported as an error unless told that something may be, and closes it. `from` is the
+// origin, `window` the window's size and what runs first (engines.mjs).
+export async function onPage(served, query, check,
+                             {from = served.origin, window = kDesk, quiet = true} = {}) {
+  const page = await served.engine.open(`${from}/${query}`, window);
+  try {
+    await check(page);
+    if (quiet) assert.deepEqual(await page.problems(), [], "console errors or uncaught exceptions");
+  } finally {
+    await page.close();
+  }
 }
 
 // The native program's headless screenshot after `frames` frames of the key `script`.
@@ -46,28 +79,19 @@ export function nativeShot(scratch, frames, script = "") {
   return readPng(shot);
 }
 
-// Opens `url` in a new page of `context` (a browser's context, or a browser, which gives the
-// page a context of its own); `problems` collects console errors, uncaught exceptions and
-// unhandled rejections.
-export async function open(context, url, before = null) {
-  const page = await context.newPage();
-  if (before) await page.addInitScript(before);
-  const problems = [];
-  page.on("console", message => {
-    if (message.type() === "error") problems.push(message.text());
-  });
-  page.on("pageerror", error => problems.push(String(error)));
-  await page.goto(url);
-  return {page, problems};
-}
-
-export const ended = page =>
-    page.waitForFunction(() => window.asteroids.state === "ended", null, {timeout: kWaitMs});
+export const ended = page => page.waitFor(() => window.asteroids.state === "ended", {ms: kWaitMs});
 export const running = page =>
-    page.waitForFunction(() => window.asteroids.state === "running" && window.asteroids.firstFrameMs,
-                         null, {timeout: kWaitMs});
+    page.waitFor(() => window.asteroids.state === "running" && window.asteroids.firstFrameMs !== null,
+                 {ms: kWaitMs});
+export const statusOf = page => page.evaluate(() => window.asteroids.status);
+export const textOf = (page, id) => page.evaluate(id => document.getElementById(id).textContent, id);
+export const boxOf = (page, selector) =>
+    page.evaluate(selector => document.querySelector(selector).getBoundingClientRect().toJSON(), selector);
+// Whether each of the elements `ids` takes room on the page.
+export const shown = (page, ids) =>
+    page.evaluate(ids => ids.map(id => document.getElementById(id).getClientRects().length > 0), ids);
 
-// An init script: keeps the canvas as it is the moment the page sets firstFrameMs, in
+// A script to run first: keeps the canvas as it is the moment the page sets firstFrameMs, in
 // window.atFirstFrame.
 export function watchFirstFrame() {
   let page;
@@ -90,11 +114,13 @@ export async function readUntil(read, done, ms = kWaitMs) {
   }
 }
 
-export async function canvasOf(page) {
-  const {pixels, width, height} = await page.evaluate(() => {
+// The canvas as it is now, or as watchFirstFrame kept it at the first frame.
+export async function canvasOf(page, {atFirstFrame = false} = {}) {
+  const {pixels, width, height} = await page.evaluate(atFirstFrame => {
     const canvas = document.getElementById("window");
-    return {pixels: window.asteroids.canvasPixels(), width: canvas.width, height: canvas.height};
-  });
+    const pixels = atFirstFrame ? window.atFirstFrame : window.asteroids.canvasPixels();
+    return {pixels, width: canvas.width, height: canvas.height};
+  }, atFirstFrame);
   return canvasPicture(pixels, width, height);
 }
 

@@ -1,5 +1,5 @@
-// The page as a phone keeps it, in a real headless Chromium: sent compressed, installable, played
-// offline after one visit, and its cache replaced by the next build's.
+// The page as a phone keeps it, in a real headless Chromium: sent compressed, installable, and
+// its cache replaced by the next build's (engines.test.mjs plays it offline in every engine).
 //   WEB_SITE=build-web node --test tests/e2e/web/offline.test.mjs
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
@@ -9,57 +9,44 @@ import {dirname, join, resolve} from "node:path";
 import {afterEach, beforeEach, test} from "node:test";
 import {fileURLToPath} from "node:url";
 
-import {serve} from "../../../scripts/static_server.mjs";
-import {launchBrowser} from "./browser.mjs";
+import {launchEngine} from "./engines.mjs";
+import {kDesk, kWaitMs, running, serveFolder, site} from "./helpers.mjs";
 
-const site = resolve(process.env.WEB_SITE || "build-web");
 const sources = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
-const kBound = {timeout: 30000};
 
-let browser, server, origin;
+// Each test's own browser, for a service worker of its own; the door to Chromium is its
+// Playwright context.
+let engine, server, origin;
 
 beforeEach(async () => {
-  browser = await launchBrowser();
+  engine = await launchEngine("chromium");
 });
 
 afterEach(async () => {
-  await browser?.close();
+  await engine?.close();
   server?.close();
 });
 
-async function serveFolder(folder) {
-  server = await serve(folder);
-  origin = `http://127.0.0.1:${server.address().port}`;
+async function serveSite(folder) {
+  ({server, origin} = await serveFolder(folder));
 }
 
 // The browser's offline mode leaves a service worker's own requests alone: the server goes too.
 async function cutNetwork() {
-  await browser.context.setOffline(true);
+  await engine.playwright.setOffline(true);
   server.closeAllConnections();
   await new Promise(done => server.close(done));
   server = null;
 }
 
-// Opens the page; `problems` collects console errors and uncaught exceptions.
-async function open(query = "") {
-  const page = await browser.context.newPage();
-  const problems = [];
-  page.on("console", message => {
-    if (message.type() === "error") problems.push(message.text());
-  });
-  page.on("pageerror", error => problems.push(String(error)));
-  await page.goto(`${origin}/${query}`);
-  return {page, problems};
-}
-
-const firstFrame = page => page.waitForFunction(() => window.asteroids.firstFrameMs !== null, null, kBound);
+const open = (query = "") => engine.open(`${origin}/${query}`, kDesk);
 
 // Resolves once the service worker has kept every file and controls the page.
-const kept = page => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, kBound);
+const kept = page => page.waitFor(() => navigator.serviceWorker.controller !== null, {ms: kWaitMs});
 
 // Whether `check` resolves to true within the bound, asking again every 50 ms.
 async function eventually(check) {
-  const until = Date.now() + kBound.timeout;
+  const until = Date.now() + kWaitMs;
   while (!await check() && Date.now() < until) await new Promise(done => setTimeout(done, 50));
   return check();
 }
@@ -67,7 +54,8 @@ async function eventually(check) {
 // The states of the browser's service workers, sorted, as DevTools sees them from a blank page,
 // which is no page of the site's.
 async function workerStates() {
-  const devtools = await browser.context.newCDPSession(await browser.context.newPage());
+  const context = engine.playwright;
+  const devtools = await context.newCDPSession(await context.newPage());
   const states = new Map();
   devtools.on("ServiceWorker.workerVersionUpdated", ({versions}) => {
     for (const {versionId, status} of versions) states.set(versionId, status);
@@ -80,12 +68,13 @@ const cacheNames = page => page.evaluate(() => caches.keys());
 const cacheNameIn = folder => /const cacheName = "([^"]+)"/.exec(readFileSync(join(folder, "service_worker.js"), "utf8"))[1];
 
 test("the program comes compressed as the browser asks, with the compressed length", async () => {
-  await serveFolder(site);
-  const page = await browser.context.newPage();
+  await serveSite(site);
   const sent = [];
-  page.on("response", response => { if (response.url().endsWith("/asteroids.wasm")) sent.push(response); });
-  await page.goto(`${origin}/`);
-  await firstFrame(page);
+  engine.playwright.on("response", response => {
+    if (response.url().endsWith("/asteroids.wasm")) sent.push(response);
+  });
+  const page = await open();
+  await running(page);
   assert.equal(sent.length, 1);
   const accepted = (await sent[0].request().allHeaders())["accept-encoding"];
   const encoding = /\bbr\b/.test(accepted) ? "br" : "gzip";
@@ -96,10 +85,10 @@ test("the program comes compressed as the browser asks, with the compressed leng
 });
 
 test("Chromium finds the page installable, landscape and standalone, with icons of the sizes they state", async () => {
-  await serveFolder(site);
-  const {page, problems} = await open();
+  await serveSite(site);
+  const page = await open();
   await kept(page);
-  const cdp = await browser.context.newCDPSession(page);
+  const cdp = await engine.playwright.newCDPSession(page.playwright);
   assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
   assert.deepEqual((await cdp.send("Page.getAppManifest")).errors, []);
   const manifest = JSON.parse(readFileSync(join(site, "manifest.webmanifest"), "utf8"));
@@ -109,25 +98,7 @@ test("Chromium finds the page installable, landscape and standalone, with icons 
     const png = readFileSync(join(site, icon.src));
     assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
   }
-  assert.deepEqual(problems, []);
-});
-
-test("after one visit the page plays with the network cut, whatever its settings", async () => {
-  await serveFolder(site);
-  const {page, problems} = await open();
-  await firstFrame(page);
-  await kept(page);
-  assert.deepEqual(await cacheNames(page), [cacheNameIn(site)]);
-
-  await cutNetwork();
-  await page.reload();
-  await firstFrame(page);
-  assert.equal(await page.evaluate(() => window.asteroids.state), "running");
-
-  const settings = await open("?frames=5");
-  await settings.page.waitForFunction(() => window.asteroids.state === "ended", null, kBound);
-  assert.equal(await settings.page.evaluate(() => window.asteroids.status), 0);
-  assert.deepEqual([...problems, ...settings.problems], []);
+  assert.deepEqual(await page.problems(), []);
 });
 
 test("a new build is kept beside the old one and takes its place once the old build's pages close", async () => {
@@ -135,11 +106,11 @@ test("a new build is kept beside the old one and takes its place once the old bu
   try {
     const copy = join(scratch, "site");
     cpSync(site, copy, {recursive: true});
-    await serveFolder(copy);
+    await serveSite(copy);
     const first = await open();
-    await kept(first.page);
+    await kept(first);
     const before = cacheNameIn(copy);
-    assert.deepEqual(await cacheNames(first.page), [before]);
+    assert.deepEqual(await cacheNames(first), [before]);
 
     appendFileSync(join(copy, "page.css"), "/* rebuilt */\n");
     execFileSync(process.execPath, [join(sources, "program/web/write_service_worker.mjs"),
@@ -149,20 +120,21 @@ test("a new build is kept beside the old one and takes its place once the old bu
 
     // A page of the old build goes on getting the old build's files while the new one waits.
     const workers = await workerStates();
-    await first.page.reload();
-    const waiting = () => first.page.evaluate(async () => Boolean((await navigator.serviceWorker.ready).waiting));
+    await first.playwright.reload();
+    const waiting = () => first.evaluate(async () => Boolean((await navigator.serviceWorker.ready).waiting));
     assert.ok(await eventually(waiting), "the new build waits, kept");
-    assert.doesNotMatch(await first.page.evaluate(() => fetch("page.css").then(answer => answer.text())), /rebuilt/);
-    await first.page.close();
+    assert.doesNotMatch(await first.evaluate(() => fetch("page.css").then(answer => answer.text())), /rebuilt/);
+    const firstProblems = await first.problems();
+    await first.close();
     const tookOver = async () => workers().join() === "activated,redundant";
     assert.ok(await eventually(tookOver), `the new build takes over: ${workers()}`);
 
     const next = await open();
-    const onlyNew = async () => (await cacheNames(next.page)).join() === after;
+    const onlyNew = async () => (await cacheNames(next)).join() === after;
     assert.ok(await eventually(onlyNew), "the old build's cache is gone");
     await cutNetwork();
-    assert.match(await next.page.evaluate(() => fetch("page.css").then(answer => answer.text())), /rebuilt/);
-    assert.deepEqual([...first.problems, ...next.problems], []);
+    assert.match(await next.evaluate(() => fetch("page.css").then(answer => answer.text())), /rebuilt/);
+    assert.deepEqual([...firstProblems, ...await next.problems()], []);
   } finally {
     rmSync(scratch, {recursive: true, force: true});
   }

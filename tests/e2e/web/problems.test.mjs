@@ -1,35 +1,22 @@
-// What the page says when the game cannot start: in plain words, with the program's own line
-// beneath.
+// What the page says when the game cannot start, in Debian's headless Chromium: in plain words,
+// with the program's own line beneath. engines.test.mjs asks every engine about a missing
+// picture and the start-up budget.
 import assert from "node:assert/strict";
-import {cpSync, readFileSync, rmSync, writeFileSync} from "node:fs";
+import {readFileSync} from "node:fs";
 import {join} from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
-import {serve} from "../../../scripts/static_server.mjs";
-import {launchChromium} from "./browser.mjs";
-import {ended, makeScratch, open, site} from "./helpers.mjs";
+import {ended, makeScratch, onPage, serveCopy, servedSite, shown, site, statusOf,
+        textOf} from "./helpers.mjs";
 
 const scratch = makeScratch();
-let browser, context;
-
-before(async () => {
-  browser = await launchChromium();
-  context = await browser.newContext();
-});
-
-after(async () => {
-  await browser?.close();
-  rmSync(scratch, {recursive: true, force: true});
-});
+const served = servedSite("chromium", {}, scratch);
 
 const kDidNotLoad = "The game could not start: its program did not load.";
 const program = readFileSync(join(site, "asteroids.js"), "utf8");
 
 // Each case changes a copy of the site, or asks for a setting the program refuses.
 const kCases = [
-  {name: "a missing picture", remove: "m_sh.bmp", status: 2,
-   plain: "The game could not start: the picture m_sh.bmp is missing from this site.",
-   line: "asteroids: /game/m_sh.bmp: not found"},
   {name: "a damaged picture", write: ["a_small.bmp", "BM"], status: 2,
    plain: "The game could not start: the picture a_small.bmp cannot be used.",
    line: /^asteroids: \/game\/a_small\.bmp: /},
@@ -54,21 +41,18 @@ const kCases = [
 
 test("a game that cannot start says why in plain words, the program's line beneath", async () => {
   for (const {name, remove, write, query = "", status, plain, line} of kCases) {
-    const copy = join(scratch, name.replaceAll(" ", "-").replaceAll("'", ""));
-    cpSync(site, copy, {recursive: true, filter: from => !remove || !from.endsWith(remove)});
-    if (write) writeFileSync(join(copy, write[0]), write[1]);
-    const server = await serve(copy);
+    const folder = name.replaceAll(" ", "-").replaceAll("'", "");
+    const {server, origin} = await serveCopy(scratch, folder, {remove, write});
     try {
-      const {page} = await open(context, `http://127.0.0.1:${server.address().port}/${query}`);
-      await ended(page);
-      assert.equal(await page.evaluate(() => window.asteroids.status), status, name);
-      assert.equal(await page.textContent("#plain"), plain, name);
-      const said = await page.textContent("#line");
-      if (typeof line === "string") assert.equal(said, line, name);
-      else assert.match(said, line, name);
-      assert.ok(await page.isHidden("#window"), name);
-      assert.ok(await page.isHidden("#progress"), name);
-      await page.close();
+      await onPage(served, query, async page => {
+        await ended(page);
+        assert.equal(await statusOf(page), status, name);
+        assert.equal(await textOf(page, "plain"), plain, name);
+        const said = await textOf(page, "line");
+        if (typeof line === "string") assert.equal(said, line, name);
+        else assert.match(said, line, name);
+        assert.deepEqual(await shown(page, ["window", "progress"]), [false, false], name);
+      }, {from: origin, quiet: false});
     } finally {
       server.close();
     }
