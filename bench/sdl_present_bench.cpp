@@ -5,12 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "game/stage.h"
 #include "platform/gdi/pixel_buffer.h"
-#include "platform/window/scale_rect.h"
 #include "platform/sdl/window_framebuffer.h"
+#include "platform/window/picture_scaler.h"
 
 namespace {
 
@@ -73,46 +74,52 @@ void BM_MemcpyFrameRects(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * Pixels(frame.rects) * 4);
 }
 
-// A window at `scale` around the picture, and the frame's rectangles as they lie in it.
+// A window of `size` showing the picture as the window backend fits it, and the frame's
+// rectangles as they lie in it.
 struct ScaledFrame {
-    explicit ScaledFrame(int scale)
-        : scale(scale), window(static_cast<std::size_t>(kWidth) * kHeight * scale * scale) {}
-    int scale;
+    explicit ScaledFrame(benchmark::State& state)
+        : size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))},
+          window(static_cast<std::size_t>(size.width) * size.height) {
+        scaler.Fit({kWidth, kHeight}, size);
+        for (const platform::Rect& rect : frame.rects)
+            targets.push_back(scaler.Scale(Picture(), rect, Window()));
+        const platform::window::PictureLayout& layout = scaler.Layout();
+        state.SetLabel(layout.scale > 0 ? "scale " + std::to_string(layout.scale)
+                                        : std::to_string(layout.shown.w) + " x " +
+                                              std::to_string(layout.shown.h));
+    }
+    platform::Size size;
     Frame frame;
     std::vector<std::uint32_t> window;
+    platform::window::PictureScaler scaler;
+    std::vector<platform::Rect> targets;  // where the frame's rectangles are shown
     platform::PixelBuffer Picture() { return {frame.pixels.data(), kWidth, kHeight, kWidth}; }
-    platform::PixelBuffer Window() {
-        return {window.data(), kWidth * scale, kHeight * scale, kWidth * scale};
-    }
+    platform::PixelBuffer Window() { return {window.data(), size.width, size.height, size.width}; }
 };
 
 void BM_ScaleFrameRects(benchmark::State& state) {
-    ScaledFrame scaled(static_cast<int>(state.range(0)));
-    const platform::window::PictureLayout layout{scaled.scale, 0, 0};
+    ScaledFrame scaled(state);
     for (auto _ : state) {
         for (const platform::Rect& rect : scaled.frame.rects)
-            benchmark::DoNotOptimize(
-                platform::window::ScaleRect(scaled.Picture(), rect, scaled.Window(), layout));
+            benchmark::DoNotOptimize(scaled.scaler.Scale(scaled.Picture(), rect, scaled.Window()));
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * Pixels(scaled.frame.rects) * scaled.scale *
-                            scaled.scale * 4);
+    state.SetBytesProcessed(state.iterations() * Pixels(scaled.targets) * 4);
 }
 
 // The same output rows, each copied from a window-sized source.
 void BM_MemcpyScaledRows(benchmark::State& state) {
-    ScaledFrame scaled(static_cast<int>(state.range(0)));
-    const int s = scaled.scale;
-    const int pitch = kWidth * s;
+    ScaledFrame scaled(state);
+    const int pitch = scaled.size.width;
     const std::vector<std::uint32_t> source(scaled.window.size(), 0x00336699);
     for (auto _ : state) {
-        for (const platform::Rect& rect : scaled.frame.rects)
-            for (int y = rect.y * s; y < (rect.y + rect.h) * s; ++y)
-                std::memcpy(&scaled.window[y * pitch + rect.x * s], &source[y * pitch + rect.x * s],
-                            static_cast<std::size_t>(rect.w) * s * 4);
+        for (const platform::Rect& rect : scaled.targets)
+            for (int y = rect.y; y < rect.y + rect.h; ++y)
+                std::memcpy(&scaled.window[y * pitch + rect.x], &source[y * pitch + rect.x],
+                            static_cast<std::size_t>(rect.w) * 4);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * Pixels(scaled.frame.rects) * s * s * 4);
+    state.SetBytesProcessed(state.iterations() * Pixels(scaled.targets) * 4);
 }
 
 void BM_ConvertFrameRects_XRGB8888(benchmark::State& state) {
@@ -128,8 +135,13 @@ void BM_ConvertFrameRects_RGB565(benchmark::State& state) {
     ConvertFrame(state, SDL_PIXELFORMAT_RGB565);
 }
 
-BENCHMARK(BM_MemcpyScaledRows)->Arg(1)->Arg(2)->Arg(3);
-BENCHMARK(BM_ScaleFrameRects)->Arg(1)->Arg(2)->Arg(3);
+// Windows at scales 1, 2 and 3.
+void WindowSizes(benchmark::internal::Benchmark* bench) {
+    for (int scale = 1; scale <= 3; ++scale) bench->Args({kWidth * scale, kHeight * scale});
+}
+
+BENCHMARK(BM_MemcpyScaledRows)->Apply(WindowSizes);
+BENCHMARK(BM_ScaleFrameRects)->Apply(WindowSizes);
 BENCHMARK(BM_MemcpyFrameRects);
 BENCHMARK(BM_ConvertFrameRects_XRGB8888);
 BENCHMARK(BM_ConvertFrameRects_XBGR8888);

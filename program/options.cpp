@@ -120,7 +120,7 @@ toggles fullscreen. Escape or the window's close box ends the game.
   --stats            print frames, frames per second and pixels presented per frame at the end
   --scale N          show the window's pixels as N x N blocks, N from 1 to 8, or auto:
                      the largest that fits the display (the default); the game still
-                     draws 595 x 396, and a resized window shows the largest that fits
+                     draws 595 x 396, and a resized window shows it as large as fits
   --fullscreen       start in fullscreen (F11 or Alt+Enter leaves it)
   --fps N            pace the window at N frames per second, N from 0.01 up; 0: as fast
                      as the machine draws (default: the display's refresh rate; headless:

@@ -1,7 +1,5 @@
 #include "platform/sdl/scaled_picture.h"
 
-#include "platform/window/scale_rect.h"
-
 namespace platform::sdl {
 
 namespace {
@@ -26,14 +24,14 @@ void ScaledPicture::Close() {
 
 void ScaledPicture::Refit(SDL_Window* window) {
     window_ = framebuffer_.Fetch(window);
-    layout_ = window::FitPicture(size_, {window_.width, window_.height});
+    scaler_.Fit(size_, {window_.width, window_.height});
     wholePending_ = true;
 }
 
 void ScaledPicture::Present(SDL_Window* window, std::span<const Rect> rects) {
     if (wholePending_) {
         Fill(window_, {0, 0, window_.width, window_.height}, kBlack);
-        window::ScaleRect(Pixels(), {0, 0, size_.width, size_.height}, window_, layout_);
+        scaler_.Scale(Pixels(), {0, 0, size_.width, size_.height}, window_);
         const Rect whole{0, 0, window_.width, window_.height};
         framebuffer_.Present(window, {&whole, 1});
         wholePending_ = false;
@@ -41,7 +39,7 @@ void ScaledPicture::Present(SDL_Window* window, std::span<const Rect> rects) {
     }
     scaled_.clear();
     for (const Rect& rect : rects) {
-        const Rect shown = window::ScaleRect(Pixels(), rect, window_, layout_);
+        const Rect shown = scaler_.Scale(Pixels(), rect, window_);
         if (shown.w > 0 && shown.h > 0) scaled_.push_back(shown);
     }
     framebuffer_.Present(window, scaled_);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "platform/gdi/pixel_buffer.h"
-#include "platform/window/picture_layout.h"
 #include "platform/sdl/window_framebuffer.h"
+#include "platform/window/picture_scaler.h"
 
 namespace platform::sdl {
 
 // The window DC's pixels, kept at the form's size whatever the window's, and shown in the
-// window at the largest whole scale that fits, centred on black. Keeping them here means a
+// window as large as FitPicture lays them out, centred on black. Keeping them here means a
 // resize or an expose needs nothing from the host: the picture is shown again, whole.
 class ScaledPicture {
 public:
@@ -38,7 +38,7 @@ private:
     std::vector<std::uint32_t> picture_;
     WindowFramebuffer framebuffer_;
     PixelBuffer window_;  // the framebuffer's pixels
-    window::PictureLayout layout_;
+    window::PictureScaler scaler_;
     bool wholePending_ = false;
     std::vector<Rect> scaled_;  // kept between presents, so presenting allocates nothing
 };

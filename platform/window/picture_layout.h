@@ -7,16 +7,17 @@
 
 namespace platform::window {
 
-// Where the window shows the picture: every picture pixel as a `scale` x `scale` block, the
-// picture's top left corner at (x, y) in the window (negative when the window is smaller).
+// Where the window shows the picture: the rectangle it covers, and the whole scale at which it
+// does, every picture pixel a `scale` x `scale` block; 0 when it is shown at a size that is no
+// whole multiple of its own.
 struct PictureLayout {
-    std::int32_t scale = 1;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+    std::int32_t scale = 0;
+    Rect shown{0, 0, 0, 0};
     bool operator==(const PictureLayout&) const = default;
 };
 
-// The largest whole scale at which `picture` fits in `window`, at least 1, centred.
+// The picture at a whole scale where that fills at least 90 % of the window across or down,
+// whichever limits it; otherwise at the largest size that fits, keeping its shape. Centred.
 PictureLayout FitPicture(Size picture, Size window);
 
 // The largest whole scale, at least 1, at which a window around `picture` fits in 90 % of the

@@ -26,6 +26,12 @@ std::string TestName() {
     return name;
 }
 
+// The stage pixel under the centre of pixel `at` of the `shown` pixels it spans, across or down.
+std::int32_t Under(std::int32_t at, std::int32_t shown, std::int32_t stage) {
+    return static_cast<std::int32_t>((2 * std::int64_t{at} + 1) * stage /
+                                     (2 * std::int64_t{shown}));
+}
+
 }  // namespace
 
 std::optional<int> XwininfoField(const std::string& report, const std::string& name) {
@@ -49,23 +55,26 @@ Screenshot Unscaled(const Screenshot& shot, std::int32_t scale) {
     return unscaled;
 }
 
-Screenshot Stage(const Screenshot& shot, std::int32_t x, std::int32_t y, std::int32_t scale) {
-    Screenshot stage{Scene::kStageWidth, Scene::kStageHeight, {}};
-    for (std::int32_t row = 0; row < stage.height; ++row)
-        for (std::int32_t col = 0; col < stage.width; ++col)
-            stage.pixels.push_back(shot.At(x + col * scale, y + row * scale));
-    return stage;
-}
-
-bool BlackAroundStage(const Screenshot& shot, std::int32_t x, std::int32_t y, std::int32_t scale) {
-    const std::int32_t width = Scene::kStageWidth * scale;
-    const std::int32_t height = Scene::kStageHeight * scale;
+std::optional<Screenshot> ShownStage(const Screenshot& shot, const StagePlace& place) {
+    if (place.x < 0 || place.y < 0 || place.x + place.width > shot.width ||
+        place.y + place.height > shot.height)
+        return std::nullopt;
+    Screenshot stage{Scene::kStageWidth, Scene::kStageHeight,
+                     std::vector<std::uint32_t>(Scene::kStageWidth * Scene::kStageHeight, 0)};
+    const auto stagePixel = [&](std::int32_t col, std::int32_t row) -> std::uint32_t& {
+        return stage.pixels[Under(row - place.y, place.height, stage.height) * stage.width +
+                            Under(col - place.x, place.width, stage.width)];
+    };
+    for (std::int32_t row = place.y; row < place.y + place.height; ++row)
+        for (std::int32_t col = place.x; col < place.x + place.width; ++col)
+            stagePixel(col, row) = shot.At(col, row);
     for (std::int32_t row = 0; row < shot.height; ++row)
         for (std::int32_t col = 0; col < shot.width; ++col) {
-            const bool inside = col >= x && col < x + width && row >= y && row < y + height;
-            if (!inside && shot.At(col, row) != 0) return false;
+            const bool inside = col >= place.x && col < place.x + place.width && row >= place.y &&
+                                row < place.y + place.height;
+            if (shot.At(col, row) != (inside ? stagePixel(col, row) : 0)) return std::nullopt;
         }
-    return true;
+    return stage;
 }
 
 void GameWindowTest::SetUp() {

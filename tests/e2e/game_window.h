@@ -47,10 +47,17 @@ inline std::ostream& operator<<(std::ostream& out, const Geometry& g) {
     return out << g.width << " x " << g.height << " at (" << g.x << ", " << g.y << ")";
 }
 
-// The stage as `shot` shows it, every pixel a scale x scale block from (x, y), one pixel a block.
-Screenshot Stage(const Screenshot& shot, std::int32_t x, std::int32_t y, std::int32_t scale);
-// Whether every pixel of `shot` outside the stage shown so is black.
-bool BlackAroundStage(const Screenshot& shot, std::int32_t x, std::int32_t y, std::int32_t scale);
+// Where a window shows the stage: its top left corner and its size there.
+struct StagePlace {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// The stage as `shot` shows it at `place`, every pixel there the stage pixel under its centre and
+// every pixel around black; nothing when a pixel shows otherwise (a blend, a seam, another place).
+std::optional<Screenshot> ShownStage(const Screenshot& shot, const StagePlace& place);
 
 // The game in a real window on a screen of its own.
 class GameWindowTest : public testing::Test {

@@ -46,20 +46,20 @@ TEST_F(ScaledWindowTest, AtScale2TheWindowIs1190x792AndShowsTheHeadlessFrameIn2x
     EXPECT_TRUE(shown) << "the window never showed the headless frame 1 in 2 x 2 blocks";
 }
 
-TEST_F(ScaledWindowTest, AResizeTo1000x1000ShowsScale1CentredWithOnlyBlackAround) {
+// Scale 1 would fill 59.5 % across: the picture fills the width instead, 1000 x 665.
+TEST_F(ScaledWindowTest, AResizeTo1000x1000ShowsThePictureAcrossItCentredWithOnlyBlackAround) {
     Launch({"--scale", "2", "--fps", "60"});
     ASSERT_FALSE(HasFatalFailure());
     // The whole window on the screen, so that its capture is whole.
     ASSERT_TRUE(Tool({"xdotool", "windowmove", window, "0", "0"}).Succeeded());
     ASSERT_TRUE(Tool({"xdotool", "windowsize", "--sync", window, "1000", "1000"}).Succeeded());
-    const std::int32_t x = (1000 - Scene::kStageWidth) / 2;
-    const std::int32_t y = (1000 - Scene::kStageHeight) / 2;
     const std::optional<Screenshot> shot = ShootUntil("resized", [&](const Screenshot& s) {
-        return s.width == 1000 && s.height == 1000 && ShipAtHomeWith(Stage(s, x, y, 1), 1) &&
-               scene.BackgroundShare(Stage(s, x, y, 1)) >= 0.7 && BlackAroundStage(s, x, y, 1);
+        const std::optional<Screenshot> stage = ShownStage(s, {0, 167, 1000, 665});
+        return s.width == 1000 && s.height == 1000 && stage && ShowsTheGame(*stage, 1);
     });
-    EXPECT_TRUE(shot) << "a whole 1000 x 1000 window never showed the picture with the ship in "
-                         "the middle and only black around it";
+    EXPECT_TRUE(shot) << "a whole 1000 x 1000 window never showed the picture 1000 x 665 in the "
+                         "middle, by nearest neighbour, with the ship at home and only black "
+                         "around it";
 }
 
 }  // namespace

@@ -11,24 +11,30 @@
 #include "tests/e2e/game_window.h"
 #include "tests/support/text.h"
 
-// The window as a desktop user has it, under a window manager on a 1280 x 1024 screen:
-// fullscreen and back, Escape, and its icon.
+// The window as a desktop user has it, under a window manager: fullscreen and back, Escape, and
+// its icon.
 namespace e2e {
 namespace {
 
 using test_support::Describe;
 using test_support::Ending;
 
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 1024;
-// Fullscreen, the largest whole scale that fits is 2, centred.
-constexpr int kFullScale = 2;
-constexpr int kFullX = (kScreenWidth - Scene::kStageWidth * kFullScale) / 2;
-constexpr int kFullY = (kScreenHeight - Scene::kStageHeight * kFullScale) / 2;
+// A screen, and where the picture shows on it in fullscreen.
+struct Screen {
+    int width;
+    int height;
+    StagePlace fullscreen;
+};
+
+// Scale 2, 1190 x 792, fills 93 % across: a whole scale, centred.
+constexpr Screen k1280x1024{1280, 1024, {45, 116, 1190, 792}};
+// Scale 2 would fill 73 % down: the picture fills the height instead, 2.73 times its own.
+constexpr Screen k1920x1080{1920, 1080, {149, 0, 1622, 1080}};
 
 class ManagedWindowTest : public GameWindowTest {
 protected:
-    ManagedWindowTest() : GameWindowTest(kScreenWidth, kScreenHeight) {}
+    explicit ManagedWindowTest(const Screen& screen = k1280x1024)
+        : GameWindowTest(screen.width, screen.height), screen_(screen) {}
 
     void SetUp() override {
         GameWindowTest::SetUp();
@@ -59,16 +65,18 @@ protected:
         return icon;
     }
 
-    // Waits for the window to fill the screen and show the picture at scale 2, centred on black.
+    // Waits for the window to fill the screen and show the picture where the screen has it, by
+    // nearest neighbour on black.
     void ExpectFullscreen(const std::string& name) {
-        const Geometry screen{0, 0, kScreenWidth, kScreenHeight};
+        const Geometry screen{0, 0, screen_.width, screen_.height};
         EXPECT_TRUE(WaitUntil([&] { return WindowGeometry() == screen; }))
             << name << ": the window never filled the screen";
         EXPECT_TRUE(ShootUntil(name, [&](const Screenshot& s) {
-            return s.width == kScreenWidth && s.height == kScreenHeight &&
-                   ShowsTheGame(Stage(s, kFullX, kFullY, kFullScale), 1) &&
-                   BlackAroundStage(s, kFullX, kFullY, kFullScale);
-        })) << name << ": the picture never showed at scale 2, centred on black";
+            const std::optional<Screenshot> stage = ShownStage(s, screen_.fullscreen);
+            return stage && ShowsTheGame(*stage, 1);
+        })) << name << ": the picture never showed " << screen_.fullscreen.width << " x "
+            << screen_.fullscreen.height << " at (" << screen_.fullscreen.x << ", "
+            << screen_.fullscreen.y << ") on black";
     }
 
     // Waits for the window at scale 1 showing the game; at `place` when one is given. Returns
@@ -86,15 +94,21 @@ protected:
             << name << ": the window never showed the game at scale 1";
         return now;
     }
+
+    Screen screen_;
 };
 
 struct ToggleCase {
     std::string name;
+    Screen screen;
     bool startsFullscreen;
     std::string keys;  // as xdotool names them
 };
 
-class FullscreenTest : public ManagedWindowTest, public testing::WithParamInterface<ToggleCase> {};
+class FullscreenTest : public ManagedWindowTest, public testing::WithParamInterface<ToggleCase> {
+protected:
+    FullscreenTest() : ManagedWindowTest(GetParam().screen) {}
+};
 
 TEST_P(FullscreenTest, TheKeysTakeTheWindowToFullscreenAndBackToItsSizeAndPlace) {
     std::vector<std::string> options{"--scale", "1", "--fps", "60"};
@@ -118,9 +132,10 @@ TEST_P(FullscreenTest, TheKeysTakeTheWindowToFullscreenAndBackToItsSizeAndPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FullscreenTest,
-                         testing::Values(ToggleCase{"F11", false, "F11"},
-                                         ToggleCase{"AltEnter", false, "alt+Return"},
-                                         ToggleCase{"StartedFullscreenF11", true, "F11"}),
+                         testing::Values(ToggleCase{"F11", k1280x1024, false, "F11"},
+                                         ToggleCase{"AltEnter", k1280x1024, false, "alt+Return"},
+                                         ToggleCase{"StartedFullscreenF11", k1280x1024, true, "F11"},
+                                         ToggleCase{"F11On1920x1080", k1920x1080, false, "F11"}),
                          [](const testing::TestParamInfo<ToggleCase>& info) {
                              return info.param.name;
                          });
