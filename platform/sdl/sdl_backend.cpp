@@ -19,6 +19,16 @@ void DropOpeningEvents(SDL_Window* window) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
 }
 
+bool IsFullscreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// Fullscreen the pointer is hidden; in a window it shows.
+void ShowPointerUnlessFullscreen(SDL_Window* window) {
+    SDL_ShowCursor(IsFullscreen(window) ? SDL_DISABLE : SDL_ENABLE);
+}
+
 // The widest and tallest window asked of the window system.
 constexpr std::int64_t kLargestWindow = 16384;
 
@@ -56,6 +66,7 @@ bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resi
     if (window_ == nullptr) return false;
     SetWindowIcon(window_, icon_);
     SDL_SetWindowMinimumSize(window_, clientSize.width, clientSize.height);
+    ShowPointerUnlessFullscreen(window_);
     DropOpeningEvents(window_);
     picture_.Open(window_, clientSize);
     return true;
@@ -122,9 +133,8 @@ void SdlBackend::KeepPicture(const SDL_WindowEvent& window) {
 // The window system answers with the new size, and the picture is fitted to it then.
 void SdlBackend::ToggleFullscreen() {
     if (window_ == nullptr) return;
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-                            SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_, IsFullscreen(window_) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    ShowPointerUnlessFullscreen(window_);
 }
 
 // SDL sleeps in the window system's connection until an event or the timeout; its SIGINT and

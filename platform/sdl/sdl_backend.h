@@ -24,8 +24,8 @@ struct DisplayInfo {
 // One real window through SDL's video subsystem, which it holds from construction (after a
 // successful SDL_Init) to destruction. The window shows the client pixels scaled to fit it
 // (window::FitPicture); the client area itself keeps the size it was opened with. F11 and
-// Alt+Enter take the window to desktop fullscreen and back. Game controllers hold keys as the
-// keyboard does.
+// Alt+Enter take the window to desktop fullscreen, with the pointer hidden, and back. Game
+// controllers hold keys as the keyboard does.
 class SdlBackend : public Backend {
 public:
     SdlBackend(const DisplayInfo& display, const window::WindowSettings& settings)

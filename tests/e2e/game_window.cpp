@@ -149,6 +149,14 @@ std::optional<Geometry> GameWindowTest::WindowGeometry() const {
     return Geometry{*x, *y, *width, *height};
 }
 
+std::optional<bool> GameWindowTest::PointerShown() const {
+    const test_support::CommandResult look = Tool({POINTER_SHOWN_EXE});
+    if (!look.Succeeded()) return std::nullopt;
+    if (look.out == "shown\n") return true;
+    if (look.out == "hidden\n") return false;
+    return std::nullopt;
+}
+
 bool GameWindowTest::WaitUntil(const std::function<bool()>& done) {
     const Clock::time_point deadline = Clock::now() + kPictureTimeout;
     while (Clock::now() < deadline && GameRuns()) {

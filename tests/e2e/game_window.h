@@ -19,7 +19,8 @@
 #include "tests/e2e/window_manager.h"
 
 // The real program in a real window under Xvfb, driven and watched from outside as a user and a
-// window system would: xdotool, xwininfo, ImageMagick's import and a close request of our own.
+// window system would: xdotool, xwininfo, ImageMagick's import, and a close request and a look
+// at the pointer of our own.
 namespace e2e {
 
 using test_support::milliseconds;
@@ -82,6 +83,8 @@ protected:
     // The window's client size, as xwininfo reports it.
     std::optional<std::pair<int, int>> WindowSize() const;
     std::optional<Geometry> WindowGeometry() const;
+    // Whether the pointer shows on the screen, as its cursor image says; nothing when unknown.
+    std::optional<bool> PointerShown() const;
     // Whether `done` comes true within a bound, asked again and again.
     bool WaitUntil(const std::function<bool()>& done);
     // Screenshots of the window, kept as `name`.png, until one shows what `wanted` looks for.

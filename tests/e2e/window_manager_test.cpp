@@ -65,8 +65,8 @@ protected:
         return icon;
     }
 
-    // Waits for the window to fill the screen and show the picture where the screen has it, by
-    // nearest neighbour on black.
+    // Waits for the window to fill the screen, show the picture where the screen has it, by
+    // nearest neighbour on black, and hide the pointer.
     void ExpectFullscreen(const std::string& name) {
         const Geometry screen{0, 0, screen_.width, screen_.height};
         EXPECT_TRUE(WaitUntil([&] { return WindowGeometry() == screen; }))
@@ -77,10 +77,12 @@ protected:
         })) << name << ": the picture never showed " << screen_.fullscreen.width << " x "
             << screen_.fullscreen.height << " at (" << screen_.fullscreen.x << ", "
             << screen_.fullscreen.y << ") on black";
+        EXPECT_TRUE(WaitUntil([&] { return PointerShown() == false; }))
+            << name << ": the pointer still shows";
     }
 
-    // Waits for the window at scale 1 showing the game; at `place` when one is given. Returns
-    // where it is.
+    // Waits for the window at scale 1 showing the game, with the pointer over it showing; at
+    // `place` when one is given. Returns where it is.
     std::optional<Geometry> ExpectWindowed(const std::string& name,
                                            std::optional<Geometry> place = std::nullopt) {
         std::optional<Geometry> now;
@@ -92,6 +94,9 @@ protected:
         EXPECT_TRUE(windowed) << name << ": the window is not back at its size and place";
         EXPECT_TRUE(ShootUntil(name, [&](const Screenshot& s) { return ShowsTheGame(s, 1); }))
             << name << ": the window never showed the game at scale 1";
+        EXPECT_TRUE(Tool({"xdotool", "mousemove", "--window", window, "100", "100"}).Succeeded());
+        EXPECT_TRUE(WaitUntil([&] { return PointerShown() == true; }))
+            << name << ": the pointer does not show over the window";
         return now;
     }
 
