@@ -1,7 +1,7 @@
 // What the window backend's presenting costs: one frame's sprite rectangles scaled into the
-// window at whole scales, beside memcpy of the same output rows; and, on displays whose window
-// surface is not 0x00RRGGBB words, the rectangles converted into the surface, beside memcpy of
-// the same rows into a 32-bit surface.
+// window at whole scales and fitted to a 1920 x 1080 screen, beside memcpy of the same output
+// rows; and, on displays whose window surface is not 0x00RRGGBB words, the rectangles converted
+// into the surface, beside memcpy of the same rows into a 32-bit surface.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -135,9 +135,10 @@ void BM_ConvertFrameRects_RGB565(benchmark::State& state) {
     ConvertFrame(state, SDL_PIXELFORMAT_RGB565);
 }
 
-// Windows at scales 1, 2 and 3.
+// Windows at scales 1, 2 and 3, and a 1920 x 1080 screen, where the picture is 1622 x 1080.
 void WindowSizes(benchmark::internal::Benchmark* bench) {
     for (int scale = 1; scale <= 3; ++scale) bench->Args({kWidth * scale, kHeight * scale});
+    bench->Args({1920, 1080});
 }
 
 BENCHMARK(BM_MemcpyScaledRows)->Apply(WindowSizes);
