@@ -5,6 +5,9 @@
 #if defined(SPRITE_BACKEND_SDL)
 #include "platform/sdl/create_backend.h"
 #endif
+#if defined(SPRITE_BACKEND_WIN32)
+#include "platform/win32/create_backend.h"
+#endif
 
 namespace platform::backends {
 
@@ -14,6 +17,9 @@ using window::BackendEntry;
 
 // Every backend this build has, in the order they are tried.
 constexpr const BackendEntry* kBackends[] = {
+#if defined(SPRITE_BACKEND_WIN32)
+    &win32::kWin32Backend,
+#endif
 #if defined(SPRITE_BACKEND_SDL)
     &sdl::kSdlBackend,
 #endif

@@ -13,7 +13,7 @@ namespace platform::window {
 // that the host cannot tell a key from a controller's button.
 class HeldKeys {
 public:
-    // The keyboard, or a game controller by its SDL instance id.
+    // The keyboard, or a game controller by the number its backend gives it.
     static constexpr std::int32_t kKeyboard = -1;
 
     // One input: a key of the keyboard, a button or a stick of a controller.
