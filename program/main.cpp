@@ -12,6 +12,9 @@
 #include "platform/host/backend.h"
 #include "platform/run_control.h"
 #include "program/png.h"
+#if defined(_WIN32)
+#include "program/parent_console.h"
+#endif
 #include "program/quote.h"
 #include "program/start_up.h"
 
@@ -34,6 +37,9 @@ std::unique_ptr<platform::Backend> MakeBackend(const program::Options& options, 
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    program::UseParentConsole();
+#endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::string folder = platform::files::ProgramFolder(argv[0]);
     const program::StartUpNeeds needs{
