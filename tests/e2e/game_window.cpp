@@ -55,6 +55,14 @@ Screenshot Unscaled(const Screenshot& shot, std::int32_t scale) {
     return unscaled;
 }
 
+Screenshot Scaled(const Screenshot& shot, std::int32_t scale) {
+    Screenshot scaled{shot.width * scale, shot.height * scale, {}};
+    for (std::int32_t y = 0; y < scaled.height; ++y)
+        for (std::int32_t x = 0; x < scaled.width; ++x)
+            scaled.pixels.push_back(shot.At(x / scale, y / scale));
+    return scaled;
+}
+
 std::optional<Screenshot> ShownStage(const Screenshot& shot, const StagePlace& place) {
     if (place.x < 0 || place.y < 0 || place.x + place.width > shot.width ||
         place.y + place.height > shot.height)
@@ -102,7 +110,7 @@ void GameWindowTest::SkipLeakScanAtExit() {
 }
 
 void GameWindowTest::Launch(const std::vector<std::string>& options) {
-    std::vector<std::string> argv{ASTEROIDS_EXE};
+    std::vector<std::string> argv = program;
     argv.insert(argv.end(), options.begin(), options.end());
     game = std::make_unique<test_support::ChildProcess>(test_support::ChildProcess::Setup{
         argv, environment, Artifact("out.txt"), Artifact("err.txt"), -1});

@@ -34,6 +34,8 @@ std::optional<int> XwininfoField(const std::string& report, const std::string& n
 
 // One pixel of each scale x scale block of `shot`: the picture that a scaled window shows.
 Screenshot Unscaled(const Screenshot& shot, std::int32_t scale);
+// `shot` with every pixel a scale x scale block.
+Screenshot Scaled(const Screenshot& shot, std::int32_t scale);
 
 // Where a window is on the screen and its client size, as xwininfo reports them.
 struct Geometry {
@@ -100,6 +102,8 @@ protected:
     }
 
     test_support::XServer server;
+    // The program's command, run with Launch's options after it.
+    std::vector<std::string> program{ASTEROIDS_EXE};
     std::unique_ptr<WindowManager> windowManager;  // ended before the server, after the game
     Scene scene{std::filesystem::path(ASTEROIDS_EXE).parent_path().string()};
     std::vector<std::string> environment;

@@ -15,15 +15,6 @@ protected:
     ScaledWindowTest() : GameWindowTest(1920, 1080) {}
 };
 
-// `shot` with every pixel a scale x scale block.
-Screenshot Scaled(const Screenshot& shot, std::int32_t scale) {
-    Screenshot scaled{shot.width * scale, shot.height * scale, {}};
-    for (std::int32_t y = 0; y < scaled.height; ++y)
-        for (std::int32_t x = 0; x < scaled.width; ++x)
-            scaled.pixels.push_back(shot.At(x / scale, y / scale));
-    return scaled;
-}
-
 TEST_F(ScaledWindowTest, AtScale2TheWindowIs1190x792AndShowsTheHeadlessFrameIn2x2Blocks) {
     const std::string keys = Artifact("keys.txt");
     std::ofstream(keys) << "1 LS\n";
