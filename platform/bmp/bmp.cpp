@@ -60,7 +60,7 @@ std::optional<Image> Decode(std::span<const std::uint8_t> bytes) {
 std::optional<Dimensions> ReadDimensions(std::span<const std::uint8_t> head) {
     const auto format = detail::ParseHeaders(head);
     if (!format) return std::nullopt;
-    return Dimensions{format->width, format->height};
+    return Dimensions{format->width, format->height, IsBlackWhite(*format)};
 }
 
 std::optional<Image> ReadFile(const std::string& path) {

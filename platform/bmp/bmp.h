@@ -33,13 +33,15 @@ struct Image {
 struct Dimensions {
     std::int32_t width = 0;
     std::int32_t height = 0;
+    bool mono = false;  // as Image::mono
 };
 
 // The image in a file's bytes, or nothing when they are not a bitmap this decoder reads.
 std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
 
-// The size a file's headers state, from its first kHeaderBytes bytes (or all of a shorter file)
-// and without decoding a pixel; nothing when they are not headers this decoder reads.
+// The size a file's headers state, and whether its image is mono, from its first kHeaderBytes
+// bytes (or all of a shorter file) and without decoding a pixel; nothing when they are not
+// headers this decoder reads.
 std::optional<Dimensions> ReadDimensions(std::span<const std::uint8_t> head);
 
 // Reads and decodes a plain file path; nothing for a missing, unreadable or non-regular file,

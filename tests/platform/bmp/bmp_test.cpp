@@ -42,7 +42,8 @@ TEST_P(BmpDecodes, PixelForPixel) {
     ExpectImage(platform::bmp::Decode(c.file), c.width, c.height, c.mono, c.pixels);
 }
 
-// The size comes from the headers alone: a file cut after kHeaderBytes states the same one.
+// The size and monochrome come from the headers alone: a file cut after kHeaderBytes states the
+// same.
 TEST_P(BmpDecodes, DimensionsFromTheFirstBytes) {
     const auto& c = GetParam();
     const std::span<const std::uint8_t> head(
@@ -51,6 +52,7 @@ TEST_P(BmpDecodes, DimensionsFromTheFirstBytes) {
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(size->width, c.width);
     EXPECT_EQ(size->height, c.height);
+    EXPECT_EQ(size->mono, c.mono);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BmpDecodes, testing::ValuesIn(bmp_test::DecodeCases()),
