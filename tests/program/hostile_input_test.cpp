@@ -1,7 +1,5 @@
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +14,7 @@
 #include "program/key_file.h"
 #include "program/start_up_check.h"
 #include "platform/gdi.h"
+#include "tests/program/measured_run.h"
 #include "tests/program/program_folder.h"
 #include "tests/platform/bmp/bmp_files.h"
 
@@ -25,57 +24,6 @@ namespace game_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// How a child run of the program ended, with what it cost. Processor time, not wall time: a
-// machine busy with other work stretches the one, not the other.
-struct MeasuredRun {
-    int status = -1;
-    std::string err;
-    double processorSeconds = 0.0;
-    long peakKilobytes = 0;
-};
-
-// Under root, permissions bind only once the child has become an ordinary user (nobody's ids).
-bool BecomeOrdinaryUser() {
-    constexpr gid_t kNobody = 65534;
-    return geteuid() != 0 ||
-           (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
-}
-
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
-
-// Runs the folder's copy of the program with `args`, without a display, and measures it
-// through its own resource usage; `ordinaryUser` runs it as a user whom permissions bind.
-MeasuredRun RunMeasured(const ProgramFolder& folder, const std::vector<std::string>& args,
-                        bool ordinaryUser = false) {
-    const fs::path errPath = folder.path() / "err.txt";
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.path().c_str()) != 0) _exit(127);
-        const int null = open("/dev/null", O_RDWR);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(null, STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        if (ordinaryUser && !BecomeOrdinaryUser()) _exit(126);
-        std::vector<char*> argv{const_cast<char*>("./asteroids")};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    MeasuredRun run;
-    int raw = 0;
-    struct rusage usage {};
-    if (child > 0 && wait4(child, &raw, 0, &usage) == child && WIFEXITED(raw))
-        run.status = WEXITSTATUS(raw);
-    run.processorSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
-    run.peakKilobytes = usage.ru_maxrss;
-    run.err = test_support::ReadText(errPath);
-    return run;
-}
 
 // A sheet that states 16384 x 4096 pixels in a few bytes of run-length codes.
 bmp_test::Bytes HugeRle8() {
@@ -176,7 +124,8 @@ TEST_P(HostileInputTest, IsRefusedWithItsStatusAndMessage) {
     const HostileCase& c = GetParam();
     const ProgramFolder folder;
     if (c.prepare) c.prepare(folder);
-    const MeasuredRun run = RunMeasured(folder, c.args, c.needsPermissions);
+    const MeasuredRun run =
+        RunMeasured(folder, c.args, {.ordinaryUser = c.needsPermissions, .display = ""});
     EXPECT_EQ(run.status, c.status) << run.err;
     const std::string expected = "asteroids: " + (c.inFolder ? folder.path().string() : "") + c.err;
     if (c.err.rfind("--", 0) == 0) {
