@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (const std::optional<program::Refusal> problem =
-            program::CheckAssets(FRAME_BENCH_ASSETS, {kScreenWidth, kScreenHeight})) {
+            program::CheckAssets(FRAME_BENCH_ASSETS, {kScreenWidth, kScreenHeight}, 1)) {
         std::fprintf(stderr, "frame_bench: %s\n", problem->line.c_str());
         return 1;
     }

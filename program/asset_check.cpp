@@ -20,11 +20,11 @@ using platform::files::InputFile;
 
 constexpr const char* kNotABitmap = "not a bitmap the program can read";
 
-// A picture's file, open, with what has been read of it and the size its headers state.
+// A picture's file, open, with what has been read of it and what its headers state.
 struct OpenPicture {
     std::optional<InputFile> file;
     std::string bytes;
-    Dimensions size;
+    PictureFile stated;
 };
 using OpenPictures = std::array<OpenPicture, game::kAssets.size()>;
 
@@ -40,7 +40,7 @@ std::optional<std::string> Open(const std::string& path, OpenPicture& picture) {
     const std::optional<Dimensions> size =
         platform::bmp::ReadDimensions({bytes, picture.bytes.size()});
     if (!size) return kNotABitmap;
-    picture.size = *size;
+    picture.stated = {*size, static_cast<std::int64_t>(file.Size())};
     return std::nullopt;
 }
 
@@ -57,10 +57,16 @@ std::optional<std::string> WhyNoCells(const game::Asset& asset, Dimensions size)
 
 std::int64_t RoundedUpMegabytes(std::int64_t bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 
-std::string OverBudget(const std::string& path, Dimensions size, std::int64_t total) {
-    return Escaped(path) + ": " + std::to_string(size.width) + " x " +
-           std::to_string(size.height) + " pixels bring the game's start-up memory to " +
-           std::to_string(RoundedUpMegabytes(total)) + " MB, above its budget of " +
+// The line for a start-up whose peak is above the budget, naming the picture with the largest
+// share of it and what takes that share: its pixels, or its file's bytes.
+std::string OverBudget(const std::string& path, const PictureFile& file, const StartUpPeak& peak) {
+    const std::string what =
+        peak.byItsFile
+            ? "a file of " + std::to_string(RoundedUpMegabytes(file.bytes)) + " MB brings"
+            : std::to_string(file.size.width) + " x " + std::to_string(file.size.height) +
+                  " pixels bring";
+    return Escaped(path) + ": " + what + " the game's start-up memory to " +
+           std::to_string(RoundedUpMegabytes(peak.bytes)) + " MB, above its budget of " +
            std::to_string(RoundedUpMegabytes(kStartUpBudgetBytes)) + " MB";
 }
 
@@ -86,11 +92,10 @@ std::optional<Refusal> DecodeAndKeep(const std::string& folder, OpenPictures& pi
 
 }  // namespace
 
-std::optional<Refusal> CheckAssets(const std::string& folder, platform::Size screen) {
+std::optional<Refusal> CheckAssets(const std::string& folder, platform::Size screen,
+                                   std::int32_t scale) {
     OpenPictures pictures;
-    std::int64_t total = ScreenBytes(screen);
-    std::size_t largest = 0;
-    std::int64_t largestBytes = 0;
+    PictureFiles files;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const game::Asset& asset = game::kAssets[i];
         const auto refused = [&](RefusalKind kind, const std::string& why) {
@@ -100,16 +105,15 @@ std::optional<Refusal> CheckAssets(const std::string& folder, platform::Size scr
             return refused(pictures[i].file->NotFound() ? RefusalKind::MissingPicture
                                                         : RefusalKind::DamagedPicture,
                            *why);
-        if (auto why = WhyNoCells(asset, pictures[i].size))
+        if (auto why = WhyNoCells(asset, pictures[i].stated.size))
             return refused(RefusalKind::DamagedPicture, *why);
-        const std::int64_t bytes = PictureBytes(asset, pictures[i].size);
-        total += bytes;
-        if (bytes > largestBytes) largest = i, largestBytes = bytes;
+        files[i] = pictures[i].stated;
     }
-    if (total > kStartUpBudgetBytes)
+    const StartUpPeak peak = StartUpPeakOf(files, screen, scale);
+    if (peak.bytes > kStartUpBudgetBytes)
         return Refusal{RefusalKind::OverBudget, "",
-                       OverBudget(game::PathIn(folder, game::kAssets[largest]),
-                                  pictures[largest].size, total)};
+                       OverBudget(game::PathIn(folder, game::kAssets[peak.picture]),
+                                  files[peak.picture], peak)};
     return DecodeAndKeep(folder, pictures);
 }
 

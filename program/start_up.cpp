@@ -97,7 +97,7 @@ std::optional<int> StartUp(std::span<const std::string_view> args, const StartUp
     if (!backend) return Refuse(whyNoWindow);
     platform::App::SetPath(needs.pictureFolder);
     if (const std::optional<Refusal> problem =
-            CheckAssets(platform::App::Path(), backend->ScreenSize()))
+            CheckAssets(platform::App::Path(), backend->ScreenSize(), options.scale.value_or(1)))
         return Refuse(needs, *problem);
     backend->SetIcon(ShipIcon(platform::App::Path()));
     platform::InstallBackend(std::move(backend));

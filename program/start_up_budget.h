@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/assets.h"
@@ -8,15 +10,32 @@
 
 namespace program {
 
-// What the game makes at start-up, worked out from its pictures' sizes before any is loaded.
-// The game's own pictures and surfaces need about 10 MB on a 1920 x 1080 screen; the budget leaves ample room.
+// The most the program may hold at once from its start to its window's opening. The game's own
+// pictures and surfaces need about 10 MB on a 1920 x 1080 screen; the budget leaves ample room.
 inline constexpr std::int64_t kStartUpBudgetBytes = std::int64_t{256} << 20;
 
-// One picture: its decoded copy and bitmap, and for a sheet its mask and the mask's build
-// surface, its build cell, and the background cell of each sprite made from it.
-std::int64_t PictureBytes(const game::Asset& asset, platform::bmp::Dimensions size);
+// The program itself, the pictures and their surfaces aside: its code and libraries, the window
+// system's connection and what else it makes small (about 9 MB headless and 12 MB in a window, as
+// measured), with room to spare.
+inline constexpr std::int64_t kProgramBytes = std::int64_t{24} << 20;
 
-// The back buffer at the screen's size and the window at the stage's.
-std::int64_t ScreenBytes(platform::Size screen);
+// One of the game's pictures as its file's headers state it, before any pixel is decoded.
+struct PictureFile {
+    platform::bmp::Dimensions size;
+    std::int64_t bytes = 0;  // the file's length: all of it is read before it is decoded
+};
+using PictureFiles = std::array<PictureFile, game::kAssets.size()>;
+
+// What the start-up holds at its fullest, and the picture whose share of it is the largest then.
+struct StartUpPeak {
+    std::int64_t bytes = 0;
+    std::size_t picture = 0;   // an index into game::kAssets
+    bool byItsFile = false;    // that share is mostly the picture's file, read but not yet decoded
+};
+
+// The peak of a start-up with the pictures of `files` (in game::kAssets' order), worked out step
+// by step as the program reads, decodes and loads them, on a screen of `screen` with the window at
+// `scale` (1 when it fits itself to the screen). Every surface counts as its allocator takes it.
+StartUpPeak StartUpPeakOf(const PictureFiles& files, platform::Size screen, std::int32_t scale);
 
 }  // namespace program

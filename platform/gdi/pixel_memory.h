@@ -7,6 +7,15 @@
 
 namespace platform::gdi {
 
+inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// The memory a block of `bytes` pixel bytes takes: from 2 MiB up, whole huge pages, a multiple of
+// every system's alignment, each of which the kernel may make resident whole once one of its
+// bytes is touched.
+constexpr std::size_t PixelBlockBytes(std::size_t bytes) {
+    return bytes < kHugePage ? bytes : (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
+
 // The allocator of bitmap pixels. A block of 2 MiB or more comes from the system as a large block,
 // on POSIX aligned to 2 MiB and offered to the kernel for huge pages: the rows of a screen-sized
 // bitmap lie thousands of bytes apart, and a small sprite's transfer would otherwise touch one
@@ -14,7 +23,6 @@ namespace platform::gdi {
 template <typename T>
 struct PixelAllocator {
     using value_type = T;
-    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
     PixelAllocator() = default;
     template <typename U>
@@ -24,7 +32,7 @@ struct PixelAllocator {
         if (n > (std::size_t(-1) - kHugePage) / sizeof(T)) throw std::bad_array_new_length();
         const std::size_t bytes = n * sizeof(T);
         if (bytes < kHugePage) return static_cast<T*>(::operator new(bytes));
-        void* block = AllocateLargeBlock(Rounded(bytes));
+        void* block = AllocateLargeBlock(PixelBlockBytes(bytes));
         if (block == nullptr) throw std::bad_alloc();
         return static_cast<T*>(block);
     }
@@ -34,13 +42,8 @@ struct PixelAllocator {
         if (bytes < kHugePage) {
             ::operator delete(block);
         } else {
-            FreeLargeBlock(block, Rounded(bytes));
+            FreeLargeBlock(block, PixelBlockBytes(bytes));
         }
-    }
-
-    // `bytes` rounded up to whole huge pages, which is a multiple of every system's alignment.
-    static std::size_t Rounded(std::size_t bytes) {
-        return (bytes + kHugePage - 1) / kHugePage * kHugePage;
     }
 
     friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }

@@ -96,7 +96,7 @@ TEST(Game, PlaysThePicturesItsCheckReadWithoutReadingTheFilesAgain) {
     checked.prepare = [&folder](HeadlessBackend& window) {
         folder = platform::App::Path();
         const std::optional<program::Refusal> refusal =
-            program::CheckAssets(folder, window.ScreenSize());
+            program::CheckAssets(folder, window.ScreenSize(), 1);
         ASSERT_FALSE(refusal) << refusal->line;
         for (const game::Asset& asset : game::kAssets)
             std::filesystem::remove(game::PathIn(folder, asset));

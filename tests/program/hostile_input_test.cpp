@@ -65,7 +65,7 @@ std::vector<HostileCase> Cases() {
     return {
         {"huge_rle8_small_asteroid",
          [=](const ProgramFolder& f) { f.WriteFile(small, HugeRle8()); }, kPlay, 2,
-         "/" + small + ": 16384 x 4096 pixels bring the game's start-up memory to 8985 MB, "
+         "/" + small + ": 16384 x 4096 pixels bring the game's start-up memory to 8753 MB, "
          "above its budget of 256 MB\n", true, 0.1},
         {"ship_narrower_than_its_cells",
          [=](const ProgramFolder& f) { f.WriteBitmap(ship, test_support::SolidGrid(11, 32, 0)); },

@@ -7,9 +7,8 @@
 
 namespace {
 
+using platform::gdi::kHugePage;
 using platform::gdi::PixelAllocator;
-
-constexpr std::size_t kHugePage = PixelAllocator<std::uint32_t>::kHugePage;
 
 // Blocks just below, at and above the huge-page size hold every pixel they were asked for, and
 // the large ones start where the system aligns large blocks (a huge-page boundary on POSIX); the
