@@ -10,13 +10,18 @@ namespace platform::sdl {
 
 namespace {
 
+// Every event but the window's reports on itself; a close asked for is kept.
+int AllButWindowReports(void*, SDL_Event* event) {
+    return event->type != SDL_WINDOWEVENT || event->window.event == SDL_WINDOWEVENT_CLOSE;
+}
+
 // Opening the window makes the window system ask for a first paint and report the window's
 // size. The first present shows the whole picture anyway, so they are dropped, not answered
-// twice.
+// twice; a close asked for as soon as the window shows is not.
 void DropOpeningEvents(SDL_Window* window) {
     SDL_GetWindowSurface(window);  // a round trip to the window system: its answers are in
     SDL_PumpEvents();
-    SDL_FlushEvent(SDL_WINDOWEVENT);
+    SDL_FilterEvents(AllButWindowReports, nullptr);
 }
 
 bool IsFullscreen(SDL_Window* window) {

@@ -194,6 +194,21 @@ TEST_F(SdlBackendTest, PollEventTakesSdlEventsInOrderAndSkipsTheRest) {
     EXPECT_EQ(events[2].type, Type::CloseRequest);
 }
 
+// A close asked for as the window shows comes with the opening's own reports, which are dropped.
+TEST_F(SdlBackendTest, ACloseAskedForAsTheWindowOpensIsKept) {
+    SDL_Event window{};
+    window.type = SDL_WINDOWEVENT;
+    window.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&window), 1);
+    window.window.event = SDL_WINDOWEVENT_CLOSE;
+    ASSERT_EQ(SDL_PushEvent(&window), 1);
+    ASSERT_TRUE(backend_->OpenWindow("Form1", {64, 48}, true));
+
+    const std::vector<WindowEvent> events = TakeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, Type::CloseRequest);
+}
+
 TEST_F(SdlBackendTest, WaitEventTakesAnEventAtOnceAndOtherwiseReturnsNoEarlierThanTheDeadline) {
     ASSERT_TRUE(backend_->OpenWindow("Form1", {64, 48}, true));
     TakeEvents();
