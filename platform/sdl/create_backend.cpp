@@ -6,7 +6,7 @@
 #include "platform/sdl/create_backend.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/x_wake_ups.h"
+#include "platform/sdl/x_errors.h"
 
 namespace platform::sdl {
 
@@ -42,12 +42,10 @@ void SetHints() {
 
 // X11's own window framebuffer shows exactly the rectangles presented, where a texture
 // framebuffer (SDL's choice, and the only one on other drivers) uploads the whole window each
-// time; a lost X display ends the process at once, and a wake-up that reaches a closed window
-// ends nothing.
+// time; a lost X display ends the process at once.
 void SetUpX11() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     EndAtOnceOnDisplayLoss();
-    ForgiveWakeUpsToAClosedWindow();
 }
 
 std::string Reason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -59,6 +57,7 @@ constexpr double kUsualRefreshRate = 60.0;
 
 std::unique_ptr<Backend> CreateBackend(const window::WindowSettings& settings, std::string& whyNot) {
     SetHints();
+    ForgiveXErrorsThatEndNothing();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = Reason("no display");
         return nullptr;

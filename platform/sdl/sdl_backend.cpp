@@ -5,6 +5,7 @@
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/x_errors.h"
 
 namespace platform::sdl {
 
@@ -69,6 +70,7 @@ bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resi
     window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, static_cast<int>(width),
                                static_cast<int>(height), flags);
     if (window_ == nullptr) return false;
+    SetWindowGone(false);
     SetWindowIcon(window_, icon_);
     SDL_SetWindowMinimumSize(window_, clientSize.width, clientSize.height);
     ShowPointerUnlessFullscreen(window_);
@@ -84,6 +86,7 @@ void SdlBackend::SetIcon(const WindowIcon& icon) {
 
 void SdlBackend::CloseWindow() {
     if (window_ == nullptr) return;
+    SetWindowGone(true);
     picture_.Close();
     SDL_DestroyWindow(window_);
     window_ = nullptr;

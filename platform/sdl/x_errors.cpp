@@ -1,4 +1,4 @@
-#include "platform/sdl/x_wake_ups.h"
+#include "platform/sdl/x_errors.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -8,17 +8,21 @@ namespace platform::sdl {
 namespace {
 
 XErrorHandler previous = nullptr;
+bool windowGone = false;
 
 int OnXError(Display* display, XErrorEvent* error) {
+    if (windowGone) return 0;
     if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
     return previous != nullptr ? previous(display, error) : 0;
 }
 
 }  // namespace
 
-void ForgiveWakeUpsToAClosedWindow() {
+void ForgiveXErrorsThatEndNothing() {
     XErrorHandler replaced = XSetErrorHandler(OnXError);
     if (replaced != OnXError) previous = replaced;
 }
+
+void SetWindowGone(bool gone) { windowGone = gone; }
 
 }  // namespace platform::sdl
