@@ -7,6 +7,7 @@
 #include "game/Form1.h"
 #include "game/controls.h"
 #include "platform/backends/backend_list.h"
+#include "platform/files/program_arguments.h"
 #include "platform/files/program_folder.h"
 #include "platform/host.h"
 #include "platform/host/backend.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
 #if defined(_WIN32)
     program::UseParentConsole();
 #endif
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> words = platform::files::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> args(words.begin(), words.end());
     const std::string folder = platform::files::ProgramFolder(argv[0]);
     const program::StartUpNeeds needs{
         .refusal = [](const program::Options&) -> std::optional<program::Refusal> {

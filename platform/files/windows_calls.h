@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The Windows calls that this library's Windows files make, each concern in a file of its own,
 // named above its declarations. Those files include <windows.h> and none of our headers, so that
@@ -25,6 +26,10 @@ bool IdentityOfDescriptor(int fd, std::uint64_t& volume, std::uint64_t& index);
 
 // module_file_windows.cpp: the path of the program's executable file.
 std::wstring ModuleFileName();
+
+// command_line_windows.cpp: the words of the program's command line, its name first, split as
+// the system splits them; none when it cannot.
+std::vector<std::wstring> CommandLineWords();
 
 // move_over_windows.cpp: moves the file `from` to `to`, replacing what is there, once it is on
 // the disk: 0, or the system's error code.
