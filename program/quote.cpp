@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/files/paths.h"
+
 namespace program {
 
 namespace {
@@ -15,7 +17,7 @@ std::string Escaped(std::string_view text) {
     out.reserve(text.size());
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (c == '"' || (c == '\\' && !platform::files::IsSeparator(c))) {
             out += '\\';
             out += c;
         } else if (byte < 0x20 || byte == 0x7F) {
