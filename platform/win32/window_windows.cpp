@@ -118,14 +118,14 @@ Area FrameAround(std::int32_t width, std::int32_t height, bool resizable) {
     return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
 }
 
-Window* OpenWindow(const WindowSpec& spec, WindowEvents& events) {
+Window* OpenWindow(const WindowPlan& plan, WindowEvents& events) {
     if (!RegisterOnce()) return nullptr;
     auto* window = new Window{};
     window->events = &events;
-    window->minWidth = spec.minWidth;
-    window->minHeight = spec.minHeight;
-    const Area& frame = spec.frame;
-    if (CreateWindowExW(0, kClassName, spec.title.c_str(), StyleOf(spec.resizable), frame.x,
+    window->minWidth = plan.minWidth;
+    window->minHeight = plan.minHeight;
+    const Area& frame = plan.frame;
+    if (CreateWindowExW(0, kClassName, plan.title.c_str(), StyleOf(plan.resizable), frame.x,
                         frame.y, frame.width, frame.height, nullptr, nullptr,
                         GetModuleHandleW(nullptr), window) == nullptr) {
         delete window;
@@ -134,7 +134,7 @@ Window* OpenWindow(const WindowSpec& spec, WindowEvents& events) {
     RECT client{};
     GetClientRect(window->hwnd, &client);
     window->shown = events.Resized(client.right, client.bottom);
-    if (spec.fullscreen) ToggleFullscreen(window);
+    if (plan.fullscreen) ToggleFullscreen(window);
     ShowWindow(window->hwnd, SW_SHOW);
     SetForegroundWindow(window->hwnd);
     UpdateWindow(window->hwnd);

@@ -56,7 +56,7 @@ protected:
 struct Window;
 // The window's size, frame and title bar included, around a client area of `width` x `height`.
 Area FrameAround(std::int32_t width, std::int32_t height, bool resizable);
-struct WindowSpec {
+struct WindowPlan {
     std::wstring title;
     Area frame;                 // where the window goes on the screen, frame included
     std::int32_t minWidth = 0;  // the smallest client area a resize may leave
@@ -65,7 +65,7 @@ struct WindowSpec {
     bool fullscreen = false;  // shown fullscreen at once; leaving it gives it `frame`
 };
 // Opens it on screen, sending `events` its messages from then on; nullptr when it cannot.
-Window* OpenWindow(const WindowSpec& spec, WindowEvents& events);
+Window* OpenWindow(const WindowPlan& plan, WindowEvents& events);
 void CloseWindow(Window* window);
 // Shows these areas of `pixels` (the client area's size) at the same places of the window.
 void ShowAreas(Window* window, const Pixels& pixels, std::span<const Area> areas);
