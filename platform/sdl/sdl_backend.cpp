@@ -35,9 +35,6 @@ void ShowPointerUnlessFullscreen(SDL_Window* window) {
     SDL_ShowCursor(IsFullscreen(window) ? SDL_DISABLE : SDL_ENABLE);
 }
 
-// The widest and tallest window asked of the window system.
-constexpr std::int64_t kLargestWindow = 16384;
-
 // Whole milliseconds from now to `deadline`, rounded up, so that a wait never ends early; 0 once
 // it has passed.
 int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
@@ -56,19 +53,14 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::OpenWindow(const std::string& title, Size clientSize, bool resizable) {
     if (window_ != nullptr || clientSize.width <= 0 || clientSize.height <= 0) return false;
-    const Rect& usable = display_.usable;
-    const std::int64_t scale =
-        settings_.scale.value_or(window::AutoScale(clientSize, {usable.w, usable.h}));
-    const std::int64_t width = clientSize.width * scale;
-    const std::int64_t height = clientSize.height * scale;
-    if (width > kLargestWindow || height > kLargestWindow) return false;
+    const std::optional<Size> size =
+        window::OpeningSize(clientSize, settings_.scale, display_.usable);
+    if (!size) return false;
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const window::WindowPlace place = window::PlaceWindow(
-        {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)}, usable);
-    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, static_cast<int>(width),
-                               static_cast<int>(height), flags);
+    const window::WindowPlace place = window::PlaceWindow(*size, display_.usable);
+    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, size->width, size->height, flags);
     if (window_ == nullptr) return false;
     SetWindowGone(false);
     SetWindowIcon(window_, icon_);

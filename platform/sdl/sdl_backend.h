@@ -14,12 +14,7 @@
 
 namespace platform::sdl {
 
-// What the backend needs to know of the display it opens its window on.
-struct DisplayInfo {
-    Size screen;
-    Rect usable;  // the part of the screen that windows may take
-    double refreshRate = 0.0;  // frames per second
-};
+using window::DisplayInfo;
 
 // One real window through SDL's video subsystem, which it holds from construction (after a
 // successful SDL_Init) to destruction. The window shows the client pixels scaled to fit it

@@ -7,9 +7,6 @@ namespace platform::win32 {
 
 namespace {
 
-// The widest and tallest window asked of the window system.
-constexpr std::int64_t kLargestWindow = 16384;
-
 using HundredNanoseconds = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 std::wstring Wide(const std::string& text) {
@@ -24,15 +21,12 @@ Win32Backend::~Win32Backend() { CloseWindow(); }
 
 bool Win32Backend::OpenWindow(const std::string& title, Size clientSize, bool resizable) {
     if (window_ != nullptr || clientSize.width <= 0 || clientSize.height <= 0) return false;
-    const Rect& usable = display_.usable;
-    const std::int64_t scale =
-        settings_.scale.value_or(window::AutoScale(clientSize, {usable.w, usable.h}));
-    const std::int64_t width = clientSize.width * scale;
-    const std::int64_t height = clientSize.height * scale;
-    if (width > kLargestWindow || height > kLargestWindow) return false;
-    windows::Area frame = windows::FrameAround(static_cast<std::int32_t>(width),
-                                               static_cast<std::int32_t>(height), resizable);
-    const window::WindowPlace place = window::PlaceWindow({frame.width, frame.height}, usable);
+    const std::optional<Size> size =
+        window::OpeningSize(clientSize, settings_.scale, display_.usable);
+    if (!size) return false;
+    windows::Area frame = windows::FrameAround(size->width, size->height, resizable);
+    const window::WindowPlace place =
+        window::PlaceWindow({frame.width, frame.height}, display_.usable);
     frame.x = place.x;
     frame.y = place.y;
     picture_.Open(clientSize);

@@ -14,12 +14,7 @@
 
 namespace platform::win32 {
 
-// What the backend needs to know of the display it opens its window on.
-struct DisplayInfo {
-    Size screen;
-    Rect usable;               // the part of the screen that windows may take
-    double refreshRate = 0.0;  // frames per second
-};
+using window::DisplayInfo;
 
 // One window through user32 and gdi32. It shows the client pixels scaled to fit it
 // (window::FitPicture); the client area itself keeps the size it was opened with. F11 and

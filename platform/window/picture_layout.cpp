@@ -6,6 +6,9 @@ namespace platform::window {
 
 namespace {
 
+// The widest and tallest window asked of a window system.
+constexpr std::int64_t kLargestWindow = 16384;
+
 // The largest whole scale at which `picture` fits in `room`; 0 when not even 1 does.
 std::int32_t WholeScaleThatFits(Size picture, Size room) {
     return std::min(room.width / picture.width, room.height / picture.height);
@@ -50,6 +53,14 @@ std::int32_t AutoScale(Size picture, Size usable) {
     const Size room{static_cast<std::int32_t>(std::int64_t{usable.width} * 9 / 10),
                     static_cast<std::int32_t>(std::int64_t{usable.height} * 9 / 10)};
     return std::max(1, WholeScaleThatFits(picture, room));
+}
+
+std::optional<Size> OpeningSize(Size client, std::optional<std::int32_t> scale, const Rect& usable) {
+    const std::int64_t whole = scale.value_or(AutoScale(client, {usable.w, usable.h}));
+    const std::int64_t width = client.width * whole;
+    const std::int64_t height = client.height * whole;
+    if (width > kLargestWindow || height > kLargestWindow) return std::nullopt;
+    return Size{static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
 }
 
 WindowPlace PlaceWindow(Size window, const Rect& usable) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/host/backend.h"
@@ -23,6 +24,18 @@ PictureLayout FitPicture(Size picture, Size window);
 // The largest whole scale, at least 1, at which a window around `picture` fits in 90 % of the
 // display's usable area: room is left for the window's frame and the desktop's panels.
 std::int32_t AutoScale(Size picture, Size usable);
+
+// What a backend knows of the display it opens its window on.
+struct DisplayInfo {
+    Size screen;
+    Rect usable;               // the part of the screen that windows may take
+    double refreshRate = 0.0;  // frames per second
+};
+
+// The size of a window around a picture of `client` pixels at `scale` (nothing: the largest
+// that fits the display well); nothing when that is wider or taller than a window system is
+// asked for.
+std::optional<Size> OpeningSize(Size client, std::optional<std::int32_t> scale, const Rect& usable);
 
 // Where a window of `window` pixels goes in the display's `usable` area: centred, but never
 // above or left of its corner, so that a window larger than the area still shows its title bar.
