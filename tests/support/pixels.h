@@ -103,11 +103,14 @@ inline std::string ParamName(const std::string& name) {
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
 public:
+    // A folder made new for it: one left behind by an earlier process of the same id, which did
+    // not live to remove it, is passed over rather than shared.
     TempDir() {
         static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("sprite-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
+        const std::string prefix = "sprite-test-" + std::to_string(::getpid()) + "-";
+        do {
+            path_ = std::filesystem::temp_directory_path() / (prefix + std::to_string(counter++));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempDir() {
         std::error_code ignored;
