@@ -152,6 +152,9 @@ TEST_P(WineFullscreenTest, TheKeysTakeTheWindowToFullscreenAndBackToItsSizeAndPl
         windowed = WindowGeometry();
         return windowed && windowed->width == stage.width && windowed->height == stage.height;
     })) << "the window never had the stage's size";
+    // Keys only once the game plays: one pressed as the window first shows was lost under load.
+    ASSERT_TRUE(ShootUntil("started", [&](const Screenshot& s) { return ShowsTheGame(s, 1); }))
+        << "the window never showed the game";
 
     Press(GetParam());
     const platform::Size screen{kScreenWidth, kScreenHeight};
