@@ -124,6 +124,27 @@ std::string GameWindowTest::Artifact(const std::string& what) const {
     return std::string(ARTIFACT_DIR) + "/" + TestName() + "_" + what;
 }
 
+void GameWindowTest::Press(const std::string& keys) {
+    ASSERT_TRUE(Tool({"xdotool", "windowactivate", "--sync", window}).Succeeded());
+    ASSERT_TRUE(Tool({"xdotool", "key", keys}).Succeeded());
+}
+
+std::vector<std::uint64_t> GameWindowTest::IconProperty() const {
+    const test_support::CommandResult read =
+        Tool({"xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
+    const std::size_t equals = read.out.find('=');
+    if (!read.Succeeded() || equals == std::string::npos) return {};
+    std::istringstream numbers(read.out.substr(equals + 1));
+    std::vector<std::uint64_t> values;
+    std::uint64_t value = 0;
+    char comma = 0;
+    while (numbers >> value) {
+        values.push_back(value);
+        numbers >> comma;
+    }
+    return values;
+}
+
 test_support::CommandResult GameWindowTest::Tool(const std::vector<std::string>& argv) const {
     return test_support::RunCommand(argv, environment, kToolTimeout);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -87,6 +88,11 @@ protected:
     std::optional<Geometry> WindowGeometry() const;
     // Whether the pointer shows on the screen, as its cursor image says; nothing when unknown.
     std::optional<bool> PointerShown() const;
+    // Gives the window the keyboard and presses `keys`, named as xdotool names them.
+    void Press(const std::string& keys);
+    // The window's icons as the window manager reads them: for each, its width, its height, then
+    // its pixels row by row as 0xAARRGGBB; empty while it has none.
+    std::vector<std::uint64_t> IconProperty() const;
     // Whether `done` comes true within a bound, asked again and again.
     bool WaitUntil(const std::function<bool()>& done);
     // Screenshots of the window, kept as `name`.png, until one shows what `wanted` looks for.

@@ -41,30 +41,6 @@ protected:
         if (!HasFatalFailure()) StartWindowManager();
     }
 
-    // Gives the window the keyboard and presses `keys`, named as xdotool names them.
-    void Press(const std::string& keys) {
-        ASSERT_TRUE(Tool({"xdotool", "windowactivate", "--sync", window}).Succeeded());
-        ASSERT_TRUE(Tool({"xdotool", "key", keys}).Succeeded());
-    }
-
-    // The window's icon as the window manager reads it: width, height, then each pixel row by
-    // row as 0xAARRGGBB; empty while it has none.
-    std::vector<std::uint64_t> IconProperty() const {
-        const test_support::CommandResult read =
-            Tool({"xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
-        const std::size_t equals = read.out.find('=');
-        if (!read.Succeeded() || equals == std::string::npos) return {};
-        std::istringstream numbers(read.out.substr(equals + 1));
-        std::vector<std::uint64_t> icon;
-        std::uint64_t value = 0;
-        char comma = 0;
-        while (numbers >> value) {
-            icon.push_back(value);
-            numbers >> comma;
-        }
-        return icon;
-    }
-
     // Waits for the window to fill the screen, show the picture where the screen has it, by
     // nearest neighbour on black, and hide the pointer.
     void ExpectFullscreen(const std::string& name) {

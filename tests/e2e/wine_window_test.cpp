@@ -51,27 +51,9 @@ protected:
 
     void TearDown() override { EndWineServer(environment); }
 
-    // Gives the window the keyboard and presses `keys`, named as xdotool names them.
-    void Press(const std::string& keys) {
-        ASSERT_TRUE(Tool({"xdotool", "windowactivate", "--sync", window}).Succeeded());
-        ASSERT_TRUE(Tool({"xdotool", "key", keys}).Succeeded());
-    }
-
-    // The window's icons as the window manager reads them: for each, its width, its height,
-    // then its pixels row by row as 0xAARRGGBB.
+    // The window's icons, each as IconProperty gives them.
     std::vector<std::vector<std::uint64_t>> Icons() const {
-        const test_support::CommandResult read =
-            Tool({"xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
-        const std::size_t equals = read.out.find('=');
-        if (!read.Succeeded() || equals == std::string::npos) return {};
-        std::istringstream numbers(read.out.substr(equals + 1));
-        std::vector<std::uint64_t> values;
-        std::uint64_t value = 0;
-        char comma = 0;
-        while (numbers >> value) {
-            values.push_back(value);
-            numbers >> comma;
-        }
+        const std::vector<std::uint64_t> values = IconProperty();
         std::vector<std::vector<std::uint64_t>> icons;
         for (std::size_t at = 0; at + 2 <= values.size();) {
             const std::size_t end = at + 2 + values[at] * values[at + 1];
